@@ -1,0 +1,104 @@
+/* Start-up and the main window: a single instance, the splash picture, the
+ * default action level, and the chain of step dialogs. */
+#include <string.h>
+
+#include "app/kalto.h"
+
+#define MAIN_CLASS "varne_window_class"
+#define SPLASH_MS 5000
+
+HINSTANCE hInst;
+
+static int RegisterMainClass(HINSTANCE hInstance) {
+    WNDCLASS wc;
+
+    wc.style = CS_BYTEALIGNWINDOW | CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = WNDPROC;
+    wc.cbClsExtra = 0;
+    wc.cbWndExtra = 0;
+    wc.hInstance = hInstance;
+    wc.hIcon = LoadIcon(hInstance, "OTOPROT_ICON");
+    wc.hCursor = LoadCursor(0, IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszMenuName = NULL;
+    wc.lpszClassName = MAIN_CLASS;
+    return RegisterClass(&wc) ? 0 : -1;
+}
+
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow) {
+    HWND hwnd;
+    MSG msg;
+    DWORD t0;
+    char szPath[DATA_PATH_LEN];
+
+    (void)lpszCmdLine;
+    if (hPrevInstance) {
+        BringWindowToTop(FindWindow(MAIN_CLASS, NULL));
+        return 0;
+    }
+    hInst = hInstance;
+    if (RegisterMainClass(hInstance) != 0) return -1;
+    hwnd = CreateWindow(MAIN_CLASS, "", WS_POPUP, 320, 240, 320, 240, 0, 0, hInstance, NULL);
+    if (!hwnd) return -1;
+    CenterWindow(hwnd);
+    ShowWindow(hwnd, nCmdShow);
+    UpdateWindow(hwnd);
+
+    /* The splash stays for the whole wait: nothing is dispatched meanwhile.
+     * Unsigned arithmetic makes a wrap of the counter harmless. */
+    t0 = GetTickCount();
+    while ((DWORD)(GetTickCount() - t0) <= SPLASH_MS)
+        ;
+
+    SetWindowPos(hwnd, 0, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER);
+
+    memset(szPath, 0, sizeof(szPath));
+    BuildDataFilePath(hInstance, szPath);
+    wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
+
+    PostMessage(hwnd, WM_GOTOSTEP, 1, 0L);
+    while (GetMessage(&msg, 0, 0, 0)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    UnregisterClass(MAIN_CLASS, hInstance);
+    return (int)msg.wParam;
+}
+
+LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    PAINTSTRUCT ps;
+    RECT rc;
+    HDC hdc, hdcMem;
+    HBITMAP hbm, hbmOld;
+    BITMAP bm;
+
+    switch (message) {
+        case WM_PAINT:
+            hdc = BeginPaint(hwnd, &ps);
+            GetClientRect(hwnd, &rc);
+            hbm = LoadBitmap(hInst, "KALTO_BMP");
+            if (hbm) {
+                hdcMem = CreateCompatibleDC(hdc);
+                hbmOld = SelectObject(hdcMem, hbm);
+                GetObject(hbm, sizeof(BITMAP), &bm);
+                SetStretchBltMode(hdc, WHITEONBLACK);
+                StretchBlt(hdc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hdcMem, 0, 0, bm.bmWidth,
+                           bm.bmHeight, SRCCOPY);
+                SelectObject(hdcMem, hbmOld);
+                DeleteDC(hdcMem);
+                DeleteObject(hbm);
+            }
+            EndPaint(hwnd, &ps);
+            return 0;
+
+        case WM_GOTOSTEP:
+            if (RunStep(hwnd, wParam) == 0) PostQuitMessage(0);
+            return 0;
+
+        case WM_DESTROY:
+            WinHelp(hwnd, HELP_FILE, HELP_QUIT, 0L);
+            PostQuitMessage(0);
+            return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}

@@ -1,0 +1,44 @@
+/* The record through which the steps of the wizard hand answers, choices and
+ * results to each other. It exists once per process and is never saved as a
+ * whole. */
+#pragma once
+
+#include "win16/windows.h"
+
+typedef short CalcMethod;
+#define METHOD_NONE (-1)
+#define METHOD_SNR_CORRECTED 1
+#define METHOD_SNR 2
+#define METHOD_HML_CHECK 3
+#define METHOD_HML 4
+#define METHOD_OCTAVE_BAND 5
+
+#define PROTECTOR_BANDS 7
+#define PROTECTOR_NAME_LEN 64
+
+typedef struct tagProtectorRecord {
+    double bandAttenuation[PROTECTOR_BANDS]; /* 125 Hz * 2^k, k = 0..6 */
+    double H;
+    double M;
+    double L;
+    double SNR;
+    char name[PROTECTOR_NAME_LEN + 1];
+} ProtectorRecord;
+
+typedef struct tagWizardState {
+    short harshConditions;    /* -1 unanswered, 0 "No", 1 "Si" */
+    short repeatedShortNoise; /* coded as above */
+    short haveLAeq;
+    short haveLCeq;
+    short haveOctaveBands;
+    short useArchive;
+    CalcMethod method;
+    double actionLevel; /* dB(A) */
+    ProtectorRecord selectedProtector;
+    double earLevel; /* dB(A) at the worker's ear */
+} WizardState;
+
+extern WizardState wizard;
+
+/* The record as it is at process start. */
+void InitWizardState(WizardState* state);

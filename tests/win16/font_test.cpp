@@ -1,0 +1,521 @@
+#include "win16/gdi/font.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace win16 {
+namespace {
+
+constexpr Color kPaper = rgb(255, 255, 255);
+constexpr Color kInk = rgb(0, 0, 0);
+
+const char* const kQuestion1 =
+    "Il lavoro si svolge in condizioni ambientali sfavorevoli (alte temperature e/o alti tassi d’umidità e "
+    "polverosità)?";
+
+// The dialog font, opened once for the whole file.
+const Font* dialogFont() {
+    static const std::unique_ptr<Font> font = [] {
+        std::string error;
+        auto f = Font::open("MS Sans Serif", 8, error);
+        if (!f) ADD_FAILURE() << "cannot open the dialog font: " << error;
+        return f;
+    }();
+    return font.get();
+}
+
+// The smallest rectangle holding every pixel that is not paper.
+Rect inkBounds(const Surface& s) {
+    Rect r;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            if (s.pixel(x, y) != kPaper) r = r.unite({x, y, x + 1, y + 1});
+    return r;
+}
+
+int inkCount(const Surface& s, const Rect& area) {
+    int n = 0;
+    const Rect a = area.intersect(s.bounds());
+    for (int y = a.top; y < a.bottom; ++y)
+        for (int x = a.left; x < a.right; ++x) n += s.pixel(x, y) != kPaper;
+    return n;
+}
+
+Surface drawn(std::string_view text, const Rect& box, unsigned format, int width = 400, int height = 120) {
+    Surface s(width, height, kPaper);
+    layoutText(&s, *dialogFont(), text, box, format, kInk, s.bounds());
+    return s;
+}
+
+// ---- the face and its metrics --------------------------------------------------
+
+TEST(DialogFont, HasTheBaseUnitsOfMsSansSerif) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->averageWidth(), 6);
+    EXPECT_EQ(f->height(), 13);
+    EXPECT_GT(f->ascent(), 0);
+    EXPECT_LT(f->ascent(), f->height());
+}
+
+struct FaceCase {
+    const char* family;
+    const char* faceFile;  // the file name fontconfig must end up with
+};
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << '"' << c.family << '"';
+}
+
+class FaceSelection : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FaceSelection, PrefersTheMetricCompatibleFace) {
+    std::string error;
+    auto f = Font::open(GetParam().family, 8, error);
+    ASSERT_NE(f, nullptr) << error;
+    EXPECT_NE(f->faceFile().find(GetParam().faceFile), std::string::npos) << f->faceFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FaceSelection,
+                         ::testing::Values(FaceCase{"MS Sans Serif", "/LiberationSans-Regular.ttf"},
+                                           FaceCase{"ms sans serif", "/LiberationSans-Regular.ttf"},
+                                           FaceCase{"Microsoft Sans Serif", "/LiberationSans-Regular.ttf"},
+                                           FaceCase{"Arial", "/LiberationSans-Regular.ttf"},
+                                           FaceCase{"Liberation Sans", "/LiberationSans-Regular.ttf"},
+                                           // A family that is installed is taken as asked.
+                                           FaceCase{"DejaVu Sans", "/DejaVuSans.ttf"},
+                                           FaceCase{"No Such Family", "/LiberationSans-Regular.ttf"}));
+
+TEST(DialogFont, RefusesSizesItCannotDraw) {
+    for (int size : {0, -8, 100000}) {
+        std::string error;
+        EXPECT_EQ(Font::open("MS Sans Serif", size, error), nullptr) << size;
+        EXPECT_FALSE(error.empty()) << size;
+    }
+}
+
+TEST(DialogFont, WidthsAddUpWithoutKerning) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->textWidth(""), 0);
+    const std::string q = kQuestion1;
+    int previous = 0;
+    for (size_t n = 1; n <= q.size(); ++n) {
+        const int w = f->textWidth(std::string_view(q).substr(0, n));
+        EXPECT_GT(w, previous) << "at " << n;
+        previous = w;
+    }
+    for (const char* pair : {"AV", "To", "Wa", "LT", "ff"})
+        EXPECT_EQ(f->textWidth(pair), f->textWidth(std::string_view(pair, 1)) + f->textWidth(pair + 1)) << pair;
+    EXPECT_GT(f->textWidth("W"), f->textWidth("i"));
+}
+
+TEST(DialogFont, EveryAssignedByteHasAnAdvance) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) continue;
+        const char c = char(b);
+        EXPECT_GT(f->textWidth(std::string_view(&c, 1)), 0) << std::hex << b;
+    }
+}
+
+// The Windows-1252 bytes that are not Latin-1 must reach their own glyphs, not
+// the default glyph that an unassigned byte gets.
+TEST(DialogFont, LooksGlyphsUpThroughTheCodePage) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    auto glyph = [&](char c) {
+        Surface s(20, 20, kPaper);
+        f->drawText(s, 2, 2, std::string_view(&c, 1), kInk, s.bounds());
+        return s.data();
+    };
+    const auto missing = glyph('\x81');
+    for (char c : {'\x80', '\x8A', '\x92', '\x93', '\xE8', '\xE0'}) {
+        const auto g = glyph(c);
+        EXPECT_NE(g, missing) << std::hex << int(static_cast<unsigned char>(c));
+        EXPECT_NE(g, std::vector<Color>(g.size(), kPaper)) << std::hex << int(static_cast<unsigned char>(c));
+    }
+}
+
+TEST(DialogFont, DrawsMonochrome) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    Surface s(600, 20, kPaper);
+    f->drawText(s, 1, 1, kQuestion1, kInk, s.bounds());
+    int ink = 0;
+    for (Color c : s.data()) {
+        ASSERT_TRUE(c == kPaper || c == kInk) << std::hex << c;
+        ink += c == kInk;
+    }
+    EXPECT_GT(ink, 200);
+}
+
+struct CellCase {
+    const char* text;
+    bool descends;  // has letters that go below the baseline
+};
+void PrintTo(const CellCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class GlyphPlacement : public ::testing::TestWithParam<CellCase> {};
+
+// Text drawn at (x, y) stays inside its cell: y is the top of the line, the
+// baseline is ascent() below it, descenders end inside height().
+TEST_P(GlyphPlacement, StaysInsideTheLineCell) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const int x = 10, y = 20;
+    Surface s(300, 60, kPaper);
+    const int advance = f->drawText(s, x, y, GetParam().text, kInk, s.bounds());
+    EXPECT_EQ(advance, f->textWidth(GetParam().text));
+    const Rect ink = inkBounds(s);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, x);
+    EXPECT_LE(ink.right, x + advance);
+    EXPECT_GE(ink.top, y);
+    EXPECT_LE(ink.bottom, y + f->height());
+    if (GetParam().descends) {
+        EXPECT_GT(ink.bottom, y + f->ascent());
+    } else {
+        EXPECT_EQ(ink.bottom, y + f->ascent());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, GlyphPlacement,
+                         ::testing::Values(CellCase{"Kalto - Quesito n. 1", true}, CellCase{"KALTO", false},
+                                           CellCase{"Avanti", false}, CellCase{"gjpqy", true},
+                                           CellCase{"umidità", false}, CellCase{"(e/o)", true}));
+
+struct ClipCase {
+    Point at;
+    Rect clip;
+};
+
+class DrawClip : public ::testing::TestWithParam<ClipCase> {};
+
+TEST_P(DrawClip, SetsPixelsOnlyInsideTheClip) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const ClipCase& c = GetParam();
+    Surface s(120, 40, kPaper);
+    f->drawText(s, c.at.x, c.at.y, "Il lavoro gjpqy È", kInk, c.clip);
+    const Rect inside = c.clip.intersect(s.bounds());
+    EXPECT_EQ(inkCount(s, s.bounds()), inkCount(s, inside));
+    // The text covers every clip of the table that is not empty at least partly.
+    if (!inside.empty()) {
+        EXPECT_GT(inkCount(s, inside), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, DrawClip,
+                         ::testing::Values(ClipCase{{5, 5}, {0, 0, 120, 40}}, ClipCase{{5, 5}, {10, 8, 30, 14}},
+                                           ClipCase{{5, 5}, {0, 0, 20, 40}}, ClipCase{{5, 5}, {0, 12, 120, 40}},
+                                           ClipCase{{5, 5}, {50, 50, 40, 40}},
+                                           ClipCase{{-30, -6}, {-100, -100, 500, 500}},
+                                           ClipCase{{100, 30}, {-100, -100, 500, 500}}));
+
+// ---- layout --------------------------------------------------------------------
+
+struct HeightCase {
+    const char* text;
+    unsigned format;
+    int lines;
+};
+void PrintTo(const HeightCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class LayoutHeight : public ::testing::TestWithParam<HeightCase> {};
+
+TEST_P(LayoutHeight, CountsLines) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const HeightCase& c = GetParam();
+    const Rect box{0, 0, 200, 100};
+    EXPECT_EQ(layoutText(nullptr, *f, c.text, box, c.format, kInk, {}), c.lines * f->height()) << c.text;
+    // Drawing lays out exactly as measuring does.
+    Surface s(200, 100, kPaper);
+    EXPECT_EQ(layoutText(&s, *f, c.text, box, c.format, kInk, s.bounds()), c.lines * f->height()) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LayoutHeight,
+                         ::testing::Values(HeightCase{"", TextLeft, 0}, HeightCase{"Avanti", TextLeft, 1},
+                                           HeightCase{"Avanti", TextSingleLine, 1}, HeightCase{"a\nb", TextLeft, 2},
+                                           HeightCase{"a\r\nb", TextLeft, 2}, HeightCase{"a\rb", TextLeft, 2},
+                                           HeightCase{"a\n\nb", TextLeft, 3},
+                                           HeightCase{"a\r\n\r\nb", TextWordBreak, 3}, HeightCase{"a\n", TextLeft, 1},
+                                           HeightCase{"a\nb", TextSingleLine, 1},
+                                           HeightCase{"a\nb", TextSingleLine | TextWordBreak, 1},
+                                           // Without word break a long line stays one line, however wide.
+                                           HeightCase{kQuestion1, TextLeft, 1}, HeightCase{kQuestion1, TextCenter, 1}));
+
+struct TemplateText {
+    const char* text;
+    int widthDu;
+    int heightDu;
+};
+void PrintTo(const TemplateText& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class TemplateTextFits : public ::testing::TestWithParam<TemplateText> {};
+
+// The static texts of the dialogs, in their boxes: every line wraps inside the
+// box width and every line's letters (down to the baseline) are inside the box.
+TEST_P(TemplateTextFits, WrapsInsideItsBox) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const TemplateText& t = GetParam();
+    const Rect box = Rect{0, 0, t.widthDu * f->averageWidth() / 4, t.heightDu * f->height() / 8}.offset(20, 10);
+    Surface s(400, 140, kPaper);
+    const int h = layoutText(&s, *f, t.text, box, TextLeft | TextWordBreak, kInk, s.bounds());
+    EXPECT_LE(h - (f->height() - f->ascent()), box.height()) << t.text;
+    const Rect ink = inkBounds(s);
+    EXPECT_GE(ink.left, box.left) << t.text;
+    EXPECT_LE(ink.right, box.right) << t.text;
+    EXPECT_GE(ink.top, box.top - 1) << t.text;  // an accent on a capital may reach one row above the cell
+    EXPECT_LE(ink.bottom, box.top + h) << t.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, TemplateTextFits,
+    ::testing::Values(
+        TemplateText{kQuestion1, 110, 35}, TemplateText{"Rispondi alla domanda e clicca sul tasto Avanti", 175, 10},
+        TemplateText{"Vi é esposizione ripetitiva a rumori di breve durata?", 110, 35},
+        TemplateText{
+            "Scegli l'otoprotettore tra quelli appartenenti alle tipologie selezionate col segno di spunta:", 160, 20},
+        TemplateText{"Se vuoi calcolare la protezione del DPI scelto clicca su Avanti, altrimenti clicca su Annulla",
+                     175, 20},
+        TemplateText{"Seleziona le informazioni disponibili sul rumore da attenuare:", 160, 20},
+        TemplateText{"Per procedere col calcolo della protezione del DPI scelto clicca su Avanti", 175, 20},
+        TemplateText{"E' possibile utilizzare uno dei seguenti metodi di calcolo:", 160, 20},
+        TemplateText{"Scegli il metodo di calcolo tra quelli evidenziati e clicca su Avanti", 175, 15},
+        TemplateText{"Inserire il livello equivalente di rumore espresso in dBC:", 120, 20},
+        TemplateText{"Inserire il valore SNR dell'otoprotettore:", 120, 20},
+        TemplateText{"Inserire il livello equivalente di rumore espresso in dBA:", 103, 20},
+        TemplateText{"125 Hz", 25, 10}, TemplateText{"8 kHz", 23, 10}));
+
+TEST(Layout, QuestionOneTakesAtMostFourLines) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const std::string q = kQuestion1;
+    ASSERT_NE(q.find('\x92'), std::string::npos);  // the apostrophe of d'umidità, in Windows-1252
+    const int h = layoutText(nullptr, *f, q, {0, 0, 165, 56}, TextWordBreak, kInk, {});
+    EXPECT_GE(h, 3 * f->height());
+    EXPECT_LE(h, 56);
+}
+
+TEST(Layout, BreaksAWordWiderThanTheBox) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const char* word = "Supercalifragilistichespiralidoso";
+    const Rect box{10, 5, 50, 115};
+    const Surface s = drawn(word, box, TextWordBreak);
+    const int h = layoutText(nullptr, *f, word, box, TextWordBreak, kInk, {});
+    EXPECT_GE(h, (f->textWidth(word) + box.width() - 1) / box.width() * f->height());
+    const Rect ink = inkBounds(s);
+    EXPECT_GE(ink.left, box.left);
+    EXPECT_LE(ink.right, box.right);
+    // Even a box narrower than one letter shows one letter a line.
+    EXPECT_EQ(layoutText(nullptr, *f, "abc", {0, 0, 1, 50}, TextWordBreak, kInk, {}), 3 * f->height());
+}
+
+TEST(Layout, BlanksAtABreakBelongToNoLine) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const int w = f->textWidth("Avanti");
+    // Two words that each fill the box: the blanks between them vanish in
+    // the break rather than opening a line of their own.
+    EXPECT_EQ(layoutText(nullptr, *f, "Avanti     Avanti", {0, 0, w, 100}, TextWordBreak, kInk, {}), 2 * f->height());
+    // Trailing blanks don't push a right-aligned line left, leading ones don't
+    // indent the next line.
+    const Surface right = drawn("Avanti     Avanti", {0, 0, w + 10, 100}, TextWordBreak | TextRight);
+    EXPECT_GE(inkBounds(right).left, 10);
+    const Surface left = drawn("Avanti     Avanti", {0, 0, w + 10, 100}, TextWordBreak | TextLeft);
+    Surface secondLine(400, 120, kPaper);
+    secondLine.blit(left, {0, f->height(), 400, 2 * f->height()}, {0, f->height()}, secondLine.bounds());
+    EXPECT_EQ(inkBounds(secondLine).left, inkBounds(left).left);
+}
+
+class Alignment : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(Alignment, PlacesTheLineInTheBox) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const unsigned format = GetParam();
+    const Rect box{30, 10, 230, 50};
+    const Surface s = drawn("Avanti", box, format);
+    const Rect ink = inkBounds(s);
+    ASSERT_FALSE(ink.empty());
+    const int leftGap = ink.left - box.left;
+    const int rightGap = box.right - ink.right;
+    ASSERT_GE(leftGap, 0);
+    ASSERT_GE(rightGap, 0);
+    // The slack a glyph's side bearings leave.
+    constexpr int kBearing = 2;
+    if (format & TextCenter) {
+        EXPECT_LE(std::abs(leftGap - rightGap), kBearing);
+    } else if (format & TextRight) {
+        EXPECT_LE(rightGap, kBearing);
+    } else {
+        EXPECT_LE(leftGap, kBearing);
+    }
+    if ((format & TextVCenter) && (format & TextSingleLine)) {
+        const int top = box.top + (box.height() - f->height()) / 2;
+        EXPECT_GE(ink.top, top);
+        EXPECT_LE(ink.bottom, top + f->height());
+        EXPECT_GT(ink.top, box.top + f->height() / 2);
+    } else {
+        EXPECT_LE(ink.bottom, box.top + f->height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Alignment,
+                         ::testing::Values(TextLeft, TextCenter, TextRight, TextCenter | TextWordBreak,
+                                           TextRight | TextWordBreak, TextCenter | TextVCenter | TextSingleLine,
+                                           TextLeft | TextVCenter | TextSingleLine,
+                                           TextCenter | TextVCenter));  // VCenter alone does nothing
+
+TEST(Layout, CentresEveryWrappedLineOnItsOwn) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const Rect box{10, 0, 14 + f->textWidth("Indietro e"), 100};
+    const Surface s = drawn("Avanti\nIndietro e Annulla", box, TextCenter | TextWordBreak);
+    for (int line = 0; line < 3; ++line) {
+        Surface one(400, 120, kPaper);
+        one.blit(s, {0, line * f->height(), 400, (line + 1) * f->height()}, {0, line * f->height()}, one.bounds());
+        const Rect ink = inkBounds(one);
+        EXPECT_LE(std::abs((ink.left - box.left) - (box.right - ink.right)), 2) << line;
+    }
+}
+
+// The underline of a prefixed character: row baseline + 1, across its advance.
+struct UnderlineCase {
+    const char* text;
+    const char* before;  // what precedes the underlined character on its line
+    const char* marked;  // the underlined character
+};
+void PrintTo(const UnderlineCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class MnemonicUnderline : public ::testing::TestWithParam<UnderlineCase> {};
+
+TEST_P(MnemonicUnderline, UnderlinesThePrefixedCharacter) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const UnderlineCase& c = GetParam();
+    const Rect box{10, 10, 300, 40};
+    const Surface s = drawn(c.text, box, TextLeft);
+    const int row = box.top + f->ascent() + 1;
+    const int from = box.left + f->textWidth(c.before);
+    const int to = from + f->textWidth(c.marked);
+    for (int x = from; x < to; ++x) EXPECT_EQ(s.pixel(x, row), kInk) << c.text << " x=" << x;
+    // Nothing else of the row is ink (none of these texts has descenders).
+    EXPECT_EQ(inkCount(s, {0, row, s.width(), row + 1}), to - from) << c.text;
+    // The characters themselves are drawn as the text without the marker.
+    Surface plain(400, 120, kPaper);
+    f->drawText(plain, box.left, box.top, stripMnemonic(c.text), kInk, plain.bounds());
+    Surface withoutLine = s;
+    withoutLine.fill({from, row, to, row + 1}, kPaper);
+    EXPECT_EQ(withoutLine.data(), plain.data()) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MnemonicUnderline,
+                         ::testing::Values(UnderlineCase{"&Si", "", "S"}, UnderlineCase{"A&vanti", "A", "v"},
+                                           UnderlineCase{"SN&R", "SN", "R"}, UnderlineCase{"&Indietro", "", "I"},
+                                           UnderlineCase{"&&&Annulla", "&", "A"}));
+
+struct LiteralCase {
+    const char* text;
+    unsigned format;
+    const char* shown;  // what must appear, with no underline
+};
+void PrintTo(const LiteralCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class NoUnderline : public ::testing::TestWithParam<LiteralCase> {};
+
+TEST_P(NoUnderline, DrawsTheTextAsIs) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const LiteralCase& c = GetParam();
+    const Surface s = drawn(c.text, {10, 10, 300, 40}, c.format);
+    Surface plain(400, 120, kPaper);
+    f->drawText(plain, 10, 10, c.shown, kInk, plain.bounds());
+    EXPECT_EQ(s.data(), plain.data()) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NoUnderline,
+                         ::testing::Values(LiteralCase{"&&x", TextLeft, "&x"}, LiteralCase{"&Si", TextNoPrefix, "&Si"},
+                                           LiteralCase{"A&&B", TextLeft, "A&B"}, LiteralCase{"Fine&", TextLeft, "Fine"},
+                                           LiteralCase{"&&", TextSingleLine, "&"},
+                                           LiteralCase{"a && b", TextNoPrefix, "a && b"}));
+
+TEST(Layout, UnderlinesOnTheLineTheWrapPutsTheCharacterOn) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const Rect box{10, 10, 10 + f->textWidth("Primo secondo"), 100};
+    const Surface s = drawn("Primo secondo &terzo", box, TextWordBreak);
+    const int line2 = box.top + f->height();
+    const int row = line2 + f->ascent() + 1;
+    const int w = f->textWidth("t");
+    for (int x = box.left; x < box.left + w; ++x) EXPECT_EQ(s.pixel(x, row), kInk) << x;
+    EXPECT_EQ(inkCount(s, {0, row, s.width(), row + 1}), w);
+    EXPECT_EQ(inkCount(s, {0, box.top + f->ascent() + 1, s.width(), box.top + f->ascent() + 2}), 0);
+}
+
+TEST(Layout, DrawsOnlyInsideTheClip) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    const Rect box{10, 10, 175, 66};
+    for (const Rect clip : {Rect{30, 20, 90, 40}, Rect{0, 0, 400, 21}, Rect{0, 0, 40, 120}, Rect{}}) {
+        Surface s(400, 120, kPaper);
+        layoutText(&s, *f, "&Il lavoro si svolge in condizioni ambientali", box, TextWordBreak | TextCenter, kInk,
+                   clip);
+        EXPECT_EQ(inkCount(s, s.bounds()), inkCount(s, clip)) << clip.left << "," << clip.top;
+    }
+    // The underline is clipped too.
+    Surface s(400, 120, kPaper);
+    const int row = box.top + f->ascent() + 1;
+    layoutText(&s, *f, "&Wagner", box, TextLeft, kInk, {0, 0, 400, row});
+    EXPECT_EQ(inkCount(s, {0, row, 400, 120}), 0);
+}
+
+// ---- mnemonics -----------------------------------------------------------------
+
+struct MnemonicCase {
+    const char* text;
+    char mnemonic;
+    const char* stripped;
+};
+void PrintTo(const MnemonicCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class Mnemonics : public ::testing::TestWithParam<MnemonicCase> {};
+
+TEST_P(Mnemonics, ParsesThePrefix) {
+    EXPECT_EQ(mnemonicOf(GetParam().text), GetParam().mnemonic) << GetParam().text;
+    EXPECT_EQ(stripMnemonic(GetParam().text), GetParam().stripped) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Mnemonics,
+    ::testing::Values(MnemonicCase{"&Si", 's', "Si"}, MnemonicCase{"A&vanti", 'v', "Avanti"},
+                      MnemonicCase{"&&x", 0, "&x"}, MnemonicCase{"SN&R <corretto>", 'r', "SNR <corretto>"},
+                      MnemonicCase{"", 0, ""}, MnemonicCase{"Avanti", 0, "Avanti"}, MnemonicCase{"Fine&", 0, "Fine"},
+                      MnemonicCase{"&&&Annulla", 'a', "&Annulla"}, MnemonicCase{"a&b&c", 'b', "abc"},
+                      MnemonicCase{"&?", '?', "?"}, MnemonicCase{"&1 kHz", '1', "1 kHz"}, MnemonicCase{"&È", 'è', "È"},
+                      MnemonicCase{"&Ò", 'ò', "Ò"}, MnemonicCase{"&é", 'é', "é"}, MnemonicCase{"&Š", 'š', "Š"},
+                      MnemonicCase{"&Œ", 'œ', "Œ"}, MnemonicCase{"&Ž", 'ž', "Ž"}, MnemonicCase{"&Ÿ", 'ÿ', "Ÿ"},
+                      MnemonicCase{"&×", '×', "×"}, MnemonicCase{"&ß", 'ß', "ß"}));
+
+}  // namespace
+}  // namespace win16

@@ -1,0 +1,77 @@
+#include "tools/drive/keys.h"
+
+#include <cctype>
+#include <map>
+#include <sstream>
+
+#include "win16/windows.h"
+
+namespace drive {
+namespace {
+
+struct Named {
+    uint16_t vk;
+    const char* text;
+};
+
+const std::map<std::string, Named>& namedKeys() {
+    static const std::map<std::string, Named> keys = {
+        {"Tab", {VK_TAB, ""}},        {"ISO_Left_Tab", {VK_TAB, ""}}, {"Return", {VK_RETURN, ""}},
+        {"KP_Enter", {VK_RETURN, ""}}, {"Escape", {VK_ESCAPE, ""}},   {"space", {VK_SPACE, " "}},
+        {"BackSpace", {VK_BACK, ""}}, {"Delete", {VK_DELETE, ""}},   {"Insert", {VK_INSERT, ""}},
+        {"Up", {VK_UP, ""}},          {"Down", {VK_DOWN, ""}},       {"Left", {VK_LEFT, ""}},
+        {"Right", {VK_RIGHT, ""}},    {"Home", {VK_HOME, ""}},       {"End", {VK_END, ""}},
+        {"Prior", {VK_PRIOR, ""}},    {"Page_Up", {VK_PRIOR, ""}},   {"Next", {VK_NEXT, ""}},
+        {"Page_Down", {VK_NEXT, ""}}, {"period", {0xBE, "."}},       {"comma", {0xBC, ","}},
+        {"minus", {0xBD, "-"}},       {"plus", {0xBB, "+"}},         {"equal", {0xBB, "="}},
+        {"slash", {0xBF, "/"}},       {"apostrophe", {0xDE, "'"}},   {"question", {0xBF, "?"}},
+        {"ampersand", {'7', "&"}},
+    };
+    return keys;
+}
+
+}  // namespace
+
+std::optional<KeyPress> parseCombo(const std::string& combo) {
+    KeyPress k;
+    std::stringstream parts(combo);
+    std::string part, key;
+    while (std::getline(parts, part, '+')) {
+        if (!key.empty()) {
+            std::string m = key;
+            for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+            if (m == "shift")
+                k.modifiers |= win16::ModShift;
+            else if (m == "ctrl" || m == "control")
+                k.modifiers |= win16::ModCtrl;
+            else if (m == "alt")
+                k.modifiers |= win16::ModAlt;
+            else
+                return std::nullopt;
+        }
+        key = part;
+    }
+    if (key.empty()) return std::nullopt;
+    if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0]))) {
+        char c = key[0];
+        k.vk = uint16_t(std::toupper(static_cast<unsigned char>(c)));
+        bool upper = std::isupper(static_cast<unsigned char>(c)) || (k.modifiers & win16::ModShift);
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            c = char(upper ? std::toupper(static_cast<unsigned char>(c)) : std::tolower(static_cast<unsigned char>(c)));
+        k.text = std::string(1, c);
+    } else if (key.size() >= 2 && key[0] == 'F' && std::isdigit(static_cast<unsigned char>(key[1]))) {
+        int n = std::stoi(key.substr(1));
+        if (n < 1 || n > 12) return std::nullopt;
+        k.vk = uint16_t(VK_F1 + n - 1);
+    } else {
+        auto it = namedKeys().find(key);
+        if (it == namedKeys().end()) return std::nullopt;
+        k.vk = it->second.vk;
+        k.text = it->second.text;
+    }
+    // Alt or Ctrl with a key types nothing: Alt makes it a mnemonic.
+    if (k.modifiers & (win16::ModAlt | win16::ModCtrl)) k.text.clear();
+    return k;
+}
+
+}  // namespace drive

@@ -1,0 +1,238 @@
+// kalto-drive: runs the real application on the headless driver, feeds it
+// a script of user actions and prints what a user would see.
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "tools/drive/keys.h"
+#include "tools/drive/transcript.h"
+#include "win16/drivers/headless/headless_driver.h"
+#include "win16/drivers/headless/png.h"
+#include "win16/kernel/codepage.h"
+#include "win16/kernel/shutdown.h"
+#include "win16/user/internal.h"
+
+namespace {
+
+struct Options {
+    std::string module;
+    int width = 1024;
+    int height = 768;
+    bool previousInstance = false;
+    std::string script;  // empty: standard input
+};
+
+[[noreturn]] void usage(const char* why) {
+    std::fprintf(stderr, "kalto-drive: %s\nusage: kalto-drive [--module PATH] [--screen WxH] [--previous-instance] [SCRIPT]\n",
+                 why);
+    std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--module" && i + 1 < argc) {
+            o.module = argv[++i];
+        } else if (a == "--screen" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0)
+                usage("--screen takes WxH, e.g. 1024x768");
+        } else if (a == "--previous-instance") {
+            o.previousInstance = true;
+        } else if (!a.empty() && a[0] == '-') {
+            usage(("unknown option " + a).c_str());
+        } else if (o.script.empty()) {
+            o.script = a;
+        } else {
+            usage("only one script");
+        }
+    }
+    if (o.module.empty()) {
+        char buffer[PATH_MAX];
+        ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        o.module = n > 0 ? std::string(buffer, size_t(n)) : std::string(argv[0]);
+    }
+    return o;
+}
+
+class Runner {
+public:
+    Runner(win16::HeadlessDriver& driver, drive::Transcript& transcript, std::istream& in)
+        : driver_(driver), transcript_(transcript), in_(in) {}
+
+    // Called whenever the application waits for input with nothing left to do.
+    bool next() {
+        std::string text;
+        while (std::getline(in_, text)) {
+            if (!text.empty() && text.back() == '\r') text.pop_back();
+            size_t start = text.find_first_not_of(" \t");
+            if (start == std::string::npos || text[start] == '#') continue;
+            perform(text.substr(start));
+            return true;
+        }
+        transcript_.line("end running");
+        finish(3);
+    }
+
+    [[noreturn]] static void finish(int code) {
+        std::fflush(stdout);
+        std::_Exit(code);
+    }
+
+private:
+    [[noreturn]] void error(const std::string& what) {
+        transcript_.line("error " + what);
+        finish(2);
+    }
+
+    void key(uint16_t vk, unsigned mods, const std::string& text) {
+        win16::InputEvent down;
+        down.kind = win16::InputKind::KeyDown;
+        down.vk = vk;
+        down.modifiers = mods;
+        driver_.pushEvent(down);
+        if (!text.empty()) {
+            win16::InputEvent t;
+            t.kind = win16::InputKind::Text;
+            t.text = text;
+            t.modifiers = mods;
+            driver_.pushEvent(t);
+        }
+        win16::InputEvent up = down;
+        up.kind = win16::InputKind::KeyUp;
+        driver_.pushEvent(up);
+    }
+
+    void click(int x, int y, int button) {
+        win16::InputEvent e;
+        e.x = x;
+        e.y = y;
+        e.button = button;
+        e.kind = win16::InputKind::MouseMove;
+        driver_.pushEvent(e);
+        e.kind = win16::InputKind::MouseDown;
+        driver_.pushEvent(e);
+        e.kind = win16::InputKind::MouseUp;
+        driver_.pushEvent(e);
+    }
+
+    void clickTarget(const std::string& target, int button) {
+        HWND active = win16::sys().active;
+        if (!active) error("no active window for click " + target);
+        RECT r;
+        if (target == "caption") {
+            win16::Window* w = win16::sys().window(active);
+            if (!w || !w->hasCaption()) error("the active window has no caption");
+            GetWindowRect(active, &r);
+            win16::Insets in = win16::frameInsets(w->style);
+            int top = in.top - win16::kCaptionHeight - 1;
+            click((r.left + r.right) / 2, r.top + top + win16::kCaptionHeight / 2, button);
+            return;
+        }
+        char* end = nullptr;
+        long id = std::strtol(target.c_str(), &end, 10);
+        if (!end || *end) error("click takes a control identifier or caption: " + target);
+        HWND c = GetDlgItem(active, int(id));
+        if (!c) error("no control " + target + " in the active window");
+        GetWindowRect(c, &r);
+        click((r.left + r.right) / 2, (r.top + r.bottom) / 2, button);
+    }
+
+    void perform(const std::string& text) {
+        std::string verb = text.substr(0, text.find(' '));
+        std::string rest = text.size() > verb.size() ? text.substr(verb.size() + 1) : std::string();
+        if (verb == "key") {
+            auto k = drive::parseCombo(rest);
+            if (!k) error("unknown key " + rest);
+            key(k->vk, k->modifiers, k->text);
+        } else if (verb == "type") {
+            win16::InputEvent t;
+            t.kind = win16::InputKind::Text;
+            for (char32_t u : win16::utf8ToCodepoints(rest)) {
+                // One character at a time, as a typist would.
+                t.text = encode(u);
+                driver_.pushEvent(t);
+            }
+        } else if (verb == "click" || verb == "rclick") {
+            clickTarget(rest, verb == "click" ? win16::ButtonLeft : win16::ButtonRight);
+        } else if (verb == "click-at" || verb == "rclick-at") {
+            int x = 0, y = 0;
+            if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) error("click-at takes X Y");
+            click(x, y, verb == "click-at" ? win16::ButtonLeft : win16::ButtonRight);
+        } else if (verb == "wait") {
+            char* end = nullptr;
+            unsigned long ms = std::strtoul(rest.c_str(), &end, 10);
+            if (rest.empty() || !end || *end) error("wait takes milliseconds");
+            driver_.advanceClock(uint32_t(ms));
+        } else if (verb == "dump") {
+            transcript_.dump();
+        } else if (verb == "shot") {
+            std::string why;
+            if (rest.empty() || !win16::writePng(driver_.screen(), rest, why)) error("shot " + rest + ": " + why);
+        } else {
+            error("unknown action " + text);
+        }
+    }
+
+    static std::string encode(char32_t u) {
+        std::string s;
+        if (u < 0x80) {
+            s += char(u);
+        } else if (u < 0x800) {
+            s += char(0xC0 | (u >> 6));
+            s += char(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+            s += char(0xE0 | (u >> 12));
+            s += char(0x80 | ((u >> 6) & 0x3F));
+            s += char(0x80 | (u & 0x3F));
+        } else {
+            s += char(0xF0 | (u >> 18));
+            s += char(0x80 | ((u >> 12) & 0x3F));
+            s += char(0x80 | ((u >> 6) & 0x3F));
+            s += char(0x80 | (u & 0x3F));
+        }
+        return s;
+    }
+
+    win16::HeadlessDriver& driver_;
+    drive::Transcript& transcript_;
+    std::istream& in_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o = parseOptions(argc, argv);
+    std::ifstream file;
+    if (!o.script.empty()) {
+        file.open(o.script);
+        if (!file) usage(("cannot read " + o.script).c_str());
+    }
+    std::istream& in = o.script.empty() ? std::cin : file;
+
+    auto owned = std::make_unique<win16::HeadlessDriver>(o.width, o.height, o.previousInstance);
+    win16::HeadlessDriver& driver = *owned;
+    std::string why;
+    driver.open(why);
+    win16::System& system = win16::System::start(std::move(owned));
+    system.moduleFileName = o.module;
+    drive::Transcript transcript(&driver);
+    system.observer = &transcript;
+    Runner runner(driver, transcript, in);
+    driver.setIdleHandler([&runner] { return runner.next(); });
+    system.onInputExhausted = [] { Runner::finish(3); };
+
+    char commandLine[] = "";
+    int code = WinMain(system.instance, o.previousInstance ? system.instance : 0, commandLine, SW_SHOWNORMAL);
+    win16::endTask();
+    transcript.line("exit " + std::to_string(code));
+    std::fflush(stdout);
+    std::_Exit(0);
+}

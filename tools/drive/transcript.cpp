@@ -1,0 +1,131 @@
+#include "tools/drive/transcript.h"
+
+#include <cstdio>
+
+#include "win16/kernel/codepage.h"
+#include "win16/user/internal.h"
+
+namespace drive {
+namespace {
+
+std::string caption(HWND h) {
+    win16::Window* w = win16::sys().window(h);
+    return w ? quote(w->text) : "\"\"";
+}
+
+const char* kindOf(const win16::Window& w) {
+    const std::string& cls = w.cls ? w.cls->name : std::string();
+    if (cls == "BUTTON") {
+        switch (w.style & 0x0F) {
+            case BS_DEFPUSHBUTTON: return "defpush";
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE: return "check";
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON: return "radio";
+            case BS_GROUPBOX: return "groupbox";
+            default: return "push";
+        }
+    }
+    if (cls == "STATIC") return "static";
+    if (cls == "EDIT") return "edit";
+    if (cls == "COMBOBOX") return "combo";
+    if (cls == "LISTBOX") return "list";
+    return "window";
+}
+
+std::string helpCommand(UINT command) {
+    switch (command) {
+        case HELP_CONTEXT: return "HELP_CONTEXT";
+        case HELP_QUIT: return "HELP_QUIT";
+        case HELP_INDEX: return "HELP_INDEX";
+        case HELP_HELPONHELP: return "HELP_HELPONHELP";
+        default: return std::to_string(command);
+    }
+}
+
+}  // namespace
+
+std::string quote(const std::string& cp1252) {
+    std::string out = "\"";
+    for (char c : win16::cp1252ToUtf8(cp1252)) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+void Transcript::line(const std::string& text) { std::printf("%u %s\n", unsigned(driver_->clock()), text.c_str()); }
+
+void Transcript::raw(const std::string& text) { std::printf("%s\n", text.c_str()); }
+
+std::string Transcript::placed(HWND h, const char* what) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " at %d,%d size %dx%d", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return std::string(what) + " " + caption(h) + buf;
+}
+
+void Transcript::shown(HWND h) { line(placed(h, "show")); }
+void Transcript::moved(HWND h) { line(placed(h, "move")); }
+void Transcript::hidden(HWND h) { line("hide " + caption(h)); }
+void Transcript::destroyed(HWND h) { line("destroy " + caption(h)); }
+
+void Transcript::messageBoxOpened(HWND, const std::string& cap, const std::string& text, UINT style) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " 0x%x", unsigned(style));
+    line("msgbox " + quote(cap) + " " + quote(text) + buf);
+}
+
+void Transcript::messageBoxClosed(int result) { line("msgbox-end " + std::to_string(result)); }
+
+void Transcript::beeped(UINT alert) { line("beep " + std::to_string(alert)); }
+
+void Transcript::helpRequested(const std::string& file, UINT command, DWORD data) {
+    line("help " + quote(file) + " " + helpCommand(command) + " " + std::to_string(data));
+}
+
+void Transcript::dump() {
+    win16::System& s = win16::sys();
+    for (HWND h : s.zorder) {
+        win16::Window* w = s.window(h);
+        if (!w || w->remote || !(w->style & WS_VISIBLE)) continue;
+        line(placed(h, "window") + (s.active == h ? " active" : ""));
+        for (HWND c : w->children) {
+            win16::Window* k = s.window(c);
+            if (!k) continue;
+            std::string out = "  " + std::to_string(int(int16_t(k->id))) + " " + kindOf(*k) + " " + quote(k->text);
+            std::string kind = kindOf(*k);
+            if ((kind == "check" || kind == "radio") && SendMessage(c, BM_GETCHECK, 0, 0)) out += " checked";
+            if (k->style & WS_DISABLED) out += " disabled";
+            if (!(k->style & WS_VISIBLE)) out += " hidden";
+            if (s.focus == c) out += " focus";
+            if (kind == "edit") {
+                DWORD sel = DWORD(SendMessage(c, EM_GETSEL, 0, 0));
+                out += " sel=" + std::to_string(LOWORD(sel)) + "," + std::to_string(HIWORD(sel));
+            }
+            if (kind == "combo") {
+                int n = int(int16_t(SendMessage(c, CB_GETCOUNT, 0, 0)));
+                out += " items=[";
+                for (int i = 0; i < n; ++i) {
+                    char item[256] = {};
+                    int len = int(int16_t(SendMessage(c, CB_GETLBTEXTLEN, WPARAM(i), 0)));
+                    if (len >= 0 && len < int(sizeof item)) SendMessage(c, CB_GETLBTEXT, WPARAM(i), FarPtr(item));
+                    out += (i ? "," : "") + quote(item);
+                }
+                out += "] cur=" + std::to_string(int(int16_t(SendMessage(c, CB_GETCURSEL, 0, 0))));
+            }
+            raw(out);
+        }
+    }
+}
+
+}  // namespace drive

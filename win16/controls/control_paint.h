@@ -1,0 +1,36 @@
+// Painting helpers shared by the button and static controls.
+#pragma once
+
+#include <string_view>
+
+#include "win16/gdi/canvas.h"
+#include "win16/gdi/objects.h"
+#include "win16/windows.h"
+
+namespace win16 {
+
+inline Color sysColor(int index) {
+    return toColor(GetSysColor(index));
+}
+
+// Handles WM_PAINT: runs paint(canvas, clientRect) between BeginPaint and
+// EndPaint. The canvas is clipped to the update region.
+template <class Paint>
+void paintClient(HWND hwnd, Paint&& paint) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    if (dc) {
+        Canvas canvas(dc);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        if (canvas.valid()) paint(canvas, Rect{rc.left, rc.top, rc.right, rc.bottom});
+    }
+    EndPaint(hwnd, &ps);
+}
+
+// Where one line of text lands when drawn with DT_SINGLELINE | DT_VCENTER and
+// the horizontal alignment of format (DT_LEFT, DT_CENTER, DT_RIGHT) in box:
+// the extent of its characters without the "&" markers.
+Rect singleLineExtent(const Canvas& canvas, std::string_view cp1252, const Rect& box, unsigned format);
+
+}  // namespace win16

@@ -1,0 +1,71 @@
+// The display driver: what the layer needs of the machine it runs on.
+// Drivers only translate; they know nothing of windows, focus or dialogs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "win16/gdi/surface.h"
+
+namespace win16 {
+
+enum class InputKind {
+    KeyDown,    // vk, modifiers
+    KeyUp,      // vk, modifiers
+    Text,       // text: UTF-8 of what a key typed (never sent while Alt is held)
+    MouseDown,  // x, y (screen), button
+    MouseUp,    // x, y, button
+    MouseMove,  // x, y
+    Close,      // the user closed the OS window: the active window's Close
+    Raise,      // another start of the program asked this one to come to the front
+    Expose,     // the OS window needs the screen presented again
+    Resize,     // the screen changed size: width, height
+};
+
+enum Modifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
+enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2 };
+
+struct InputEvent {
+    InputKind kind = InputKind::KeyDown;
+    uint16_t vk = 0;          // Windows virtual-key code (VK_TAB, 'A'..'Z', '0'..'9', VK_F4, ...)
+    unsigned modifiers = 0;   // Modifier bits
+    std::string text;         // UTF-8, for Text
+    int x = 0;                // screen pixels, for mouse events
+    int y = 0;
+    int button = 0;           // MouseButton
+    int width = 0;            // for Resize
+    int height = 0;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // Opens the screen. On failure returns false and sets error to a sentence
+    // for the user. Afterwards width()/height() give the screen in pixels.
+    virtual bool open(std::string& error) = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    // Shows the part dirty of the composed screen (the whole screen surface is
+    // passed; its size is width() x height()).
+    virtual void present(const Surface& screen, const Rect& dirty) = 0;
+    virtual void setTitle(const std::string& utf8) = 0;
+    virtual void setIcon(const Surface& icon) = 0;
+    virtual void raise() = 0;
+    virtual void beep() = 0;
+
+    // Takes the next input event, waiting at most timeoutMs (0: don't wait;
+    // UINT32_MAX: wait for ever). Returns false when none came.
+    virtual bool nextEvent(InputEvent& event, uint32_t timeoutMs) = 0;
+
+    // Milliseconds, unsigned 32 bits, wrapping.
+    virtual uint32_t tickCount() = 0;
+
+    // Single instance, per user: true when another start of the program runs.
+    virtual bool previousInstance() = 0;
+    // Asks the running instance to come to the front; false when none answered.
+    virtual bool raiseOtherInstance() = 0;
+};
+
+}  // namespace win16

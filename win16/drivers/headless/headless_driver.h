@@ -1,0 +1,72 @@
+// The display driver for tests and the script runner: the composed screen in
+// memory, a virtual clock, and input pushed by the caller. Everything the
+// program asks of the machine (beeps, titles, raises) is recorded.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "win16/drivers/driver.h"
+
+namespace win16 {
+
+class HeadlessDriver final : public Driver {
+public:
+    explicit HeadlessDriver(int width = 1024, int height = 768, bool previousInstance = false);
+
+    bool open(std::string& error) override;
+    int width() const override { return screen_.width(); }
+    int height() const override { return screen_.height(); }
+    void present(const Surface& screen, const Rect& dirty) override;
+    void setTitle(const std::string& utf8) override { title_ = utf8; }
+    void setIcon(const Surface& icon) override { icon_ = icon; }
+    void raise() override { ++raiseCount_; }
+    void beep() override { ++beepCount_; }
+    // Takes a queued event. With none queued, the idle handler runs (it may
+    // push events) for as long as it returns true and the queue stays empty;
+    // without a handler, or once it returns false, there is no event. The
+    // time-out plays no part: waiting is the handler's business (it advances
+    // the clock).
+    bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
+    // The virtual clock; each reading moves it on by 1 ms, so that a loop
+    // waiting for a time always gets there.
+    uint32_t tickCount() override { return clock_++; }
+    bool previousInstance() override { return previousInstance_; }
+    bool raiseOtherInstance() override;
+
+    // --- for the test or script driving the program ---
+    void pushEvent(const InputEvent& event) { queue_.push_back(event); }
+    size_t pendingEvents() const { return queue_.size(); }
+    void setIdleHandler(std::function<bool()> handler) { idle_ = std::move(handler); }
+    void advanceClock(uint32_t ms) { clock_ += ms; }  // wraps, as GetTickCount does
+    void setClock(uint32_t value) { clock_ = value; }
+    uint32_t clock() const { return clock_; }  // reads without moving it
+    // Changes the screen size as a user resizing the window would: the
+    // screen keeps what still fits and a Resize event is queued.
+    void resizeScreen(int width, int height);
+
+    const Surface& screen() const { return screen_; }
+    const Surface& icon() const { return icon_; }
+    const std::string& title() const { return title_; }
+    int beepCount() const { return beepCount_; }
+    int raiseCount() const { return raiseCount_; }
+    int presentCount() const { return presentCount_; }
+    bool otherInstanceRaised() const { return otherInstanceRaised_; }
+
+private:
+    Surface screen_;
+    Surface icon_;
+    std::deque<InputEvent> queue_;
+    std::function<bool()> idle_;
+    uint32_t clock_ = 0;
+    std::string title_;
+    bool previousInstance_;
+    bool otherInstanceRaised_ = false;
+    int beepCount_ = 0;
+    int raiseCount_ = 0;
+    int presentCount_ = 0;
+};
+
+}  // namespace win16

@@ -1,0 +1,170 @@
+#include "win16/drivers/sdl/instance_lock.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace win16 {
+
+namespace {
+
+constexpr char kRaiseRequest = 'R';
+constexpr char kRaiseDone = 'K';
+// How long either side waits for the other before giving up: the answer
+// comes from a thread that does nothing else, so this is only reached when
+// the other copy is stuck or gone.
+constexpr int kAnswerTimeoutMs = 2000;
+
+bool isPrivateDirectory(const std::filesystem::path& dir) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+bool socketAddress(const std::filesystem::path& path, sockaddr_un& addr) {
+    const std::string& s = path.native();
+    addr = {};
+    addr.sun_family = AF_UNIX;
+    if (s.size() >= sizeof(addr.sun_path)) return false;
+    std::memcpy(addr.sun_path, s.c_str(), s.size() + 1);
+    return true;
+}
+
+// Waits until fd is readable or the wake descriptor fires; false on time-out,
+// on a stop request, or on error.
+bool waitReadable(int fd, int wakeFd, int timeoutMs) {
+    pollfd fds[2] = {{fd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const nfds_t count = wakeFd >= 0 ? 2 : 1;
+    for (;;) {
+        int n = ::poll(fds, count, timeoutMs);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        if (count == 2 && fds[1].revents != 0) return false;
+        return (fds[0].revents & (POLLIN | POLLHUP)) != 0;
+    }
+}
+
+}  // namespace
+
+bool ensurePrivateDirectory(const std::filesystem::path& dir) {
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    return isPrivateDirectory(dir);
+}
+
+std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
+                                                       const std::filesystem::path& tmpBase) {
+    std::filesystem::path dir;
+    if (xdgRuntimeDir && *xdgRuntimeDir && isPrivateDirectory(xdgRuntimeDir)) {
+        dir = std::filesystem::path(xdgRuntimeDir) / "kalto";
+    } else {
+        dir = tmpBase / ("kalto-" + std::to_string(::geteuid()));
+    }
+    if (!ensurePrivateDirectory(dir)) return std::nullopt;
+    return dir;
+}
+
+std::optional<std::filesystem::path> instanceDirectory() {
+    return instanceDirectory(std::getenv("XDG_RUNTIME_DIR"));
+}
+
+InstanceLock::InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise)
+    : socketPath_(dir / "raise.sock"), onRaise_(std::move(onRaise)) {
+    if (!ensurePrivateDirectory(dir)) return;
+    UniqueFd lock(::open((dir / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!lock) return;
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) state_ = State::Second;
+        return;
+    }
+    lockFd_ = std::move(lock);
+    state_ = State::First;
+
+    // Holding the lock, any socket file left here belongs to a copy that has
+    // ended: nobody listens on it any more.
+    sockaddr_un addr;
+    if (!socketAddress(socketPath_, addr)) return;
+    ::unlink(socketPath_.c_str());
+    UniqueFd listenFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (!listenFd) return;
+    if (::bind(listenFd.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return;
+    if (::listen(listenFd.get(), 4) != 0) {
+        ::unlink(socketPath_.c_str());
+        return;
+    }
+    UniqueFd wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC));
+    if (!wake) {
+        ::unlink(socketPath_.c_str());
+        return;
+    }
+    listenFd_ = std::move(listenFd);
+    wakeFd_ = std::move(wake);
+    listener_ = std::jthread([this](std::stop_token stop) { serve(stop); });
+}
+
+InstanceLock::~InstanceLock() {
+    if (listener_.joinable()) {
+        listener_.request_stop();
+        const uint64_t one = 1;
+        [[maybe_unused]] ssize_t n = ::write(wakeFd_.get(), &one, sizeof one);
+        listener_.join();
+    }
+    if (listenFd_) {
+        listenFd_.reset();
+        // Still holding the lock, so no newer copy owns this name yet.
+        ::unlink(socketPath_.c_str());
+    }
+    // lockFd_ closes last, which releases the lock.
+}
+
+void InstanceLock::serve(std::stop_token stop) {
+    while (!stop.stop_requested()) {
+        if (!waitReadable(listenFd_.get(), wakeFd_.get(), -1)) {
+            if (stop.stop_requested()) return;
+            continue;
+        }
+        UniqueFd client(::accept4(listenFd_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        if (client) answer(client, stop);
+    }
+}
+
+void InstanceLock::answer(const UniqueFd& client, std::stop_token stop) {
+    // The directory already keeps other users out; the peer's uid is checked
+    // all the same, since a raise is a request to take the user's focus.
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(client.get(), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || cred.uid != ::geteuid()) return;
+    if (!waitReadable(client.get(), wakeFd_.get(), kAnswerTimeoutMs)) return;
+    char request = 0;
+    if (::recv(client.get(), &request, 1, 0) != 1 || request != kRaiseRequest || stop.stop_requested()) return;
+    if (onRaise_) onRaise_();
+    ::send(client.get(), &kRaiseDone, 1, MSG_NOSIGNAL);
+}
+
+bool InstanceLock::raiseOther() const {
+    if (state_ != State::Second) return false;
+    sockaddr_un addr;
+    if (!socketAddress(socketPath_, addr)) return false;
+    UniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!s) return false;
+    timeval tv{kAnswerTimeoutMs / 1000, (kAnswerTimeoutMs % 1000) * 1000};
+    ::setsockopt(s.get(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    ::setsockopt(s.get(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return false;
+    if (::send(s.get(), &kRaiseRequest, 1, MSG_NOSIGNAL) != 1) return false;
+    char reply = 0;
+    return ::recv(s.get(), &reply, 1, 0) == 1 && reply == kRaiseDone;
+}
+
+}  // namespace win16

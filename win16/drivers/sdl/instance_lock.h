@@ -1,0 +1,68 @@
+// One running copy of the program per user. The first start holds an exclusive
+// lock on "lock" in a private per-user directory and listens on "raise.sock"
+// there; a later start finds the lock taken and can ask the first, through
+// the socket, to bring its window to the front.
+//
+// Nothing here knows SDL: the raise request reaches the owner through a
+// callback, run on the listener's own thread.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "win16/drivers/sdl/unique_fd.h"
+
+namespace win16 {
+
+// Makes sure dir exists and is private to this user: creates it (mode 0700)
+// if missing, then checks with lstat that it is a real directory (not a
+// symbolic link) owned by the effective uid with no group or other
+// permissions. Returns false when it isn't, or can't be made so.
+bool ensurePrivateDirectory(const std::filesystem::path& dir);
+
+// The directory the lock and the socket live in: xdgRuntimeDir/kalto when
+// xdgRuntimeDir is set and is a private directory of this user, otherwise
+// tmpBase/kalto-<uid>. Nothing when the chosen directory is unsafe.
+std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
+                                                       const std::filesystem::path& tmpBase = "/tmp");
+// The same, from the environment.
+std::optional<std::filesystem::path> instanceDirectory();
+
+class InstanceLock {
+public:
+    enum class State {
+        Unavailable,  // no safe directory or no lock file: behave as the only copy, reachable by none
+        First,        // this object holds the lock and answers raise requests
+        Second,       // another copy holds the lock
+    };
+
+    // Takes the lock in dir (which must pass ensurePrivateDirectory). onRaise
+    // runs on the listener thread each time another start asks for a raise.
+    InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    State state() const { return state_; }
+    bool otherInstance() const { return state_ == State::Second; }
+
+    // Asks the copy holding the lock to raise its window. True once that copy
+    // has run its callback and answered.
+    bool raiseOther() const;
+
+private:
+    void serve(std::stop_token stop);
+    void answer(const UniqueFd& client, std::stop_token stop);
+
+    std::filesystem::path socketPath_;
+    std::function<void()> onRaise_;
+    State state_ = State::Unavailable;
+    UniqueFd lockFd_;
+    UniqueFd listenFd_;
+    UniqueFd wakeFd_;  // eventfd: wakes the listener when it must stop
+    std::jthread listener_;
+};
+
+}  // namespace win16

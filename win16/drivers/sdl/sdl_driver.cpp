@@ -1,0 +1,374 @@
+#include "win16/drivers/sdl/sdl_driver.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "win16/drivers/sdl/keymap.h"
+
+namespace win16 {
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+// The smallest screen the user can shrink the window to.
+constexpr int kMinWidth = 640;
+constexpr int kMinHeight = 480;
+// Above this density the screen is enlarged by a whole factor, so that the
+// Windows 3.1 pixels stay readable; whole factors keep every pixel sharp.
+constexpr float kHighDpi = 150.0f;
+constexpr float kNormalDpi = 96.0f;
+constexpr int kMaxScale = 4;
+
+bool envSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Video drivers that show nothing: SDL falls back to them when no display
+// opens, and the user would see no window at all.
+bool showsNothing(const char* driver) {
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+// The whole factor to enlarge the screen by on X11. GDK_SCALE, where the
+// user has set it, says it outright (it means the same to GTK programs);
+// otherwise it follows the display's density, which X servers that know no
+// physical size don't report (SDL gives 0 then).
+int chooseScale() {
+    if (const char* v = std::getenv("GDK_SCALE"); v && *v) {
+        char* end = nullptr;
+        const long n = std::strtol(v, &end, 10);
+        if (*end == '\0' && n >= 1 && n <= kMaxScale) return int(n);
+    }
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= kHighDpi) return 1;
+    return std::clamp(int(std::lround(dpi / kNormalDpi)), 2, kMaxScale);
+}
+
+int floorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+}  // namespace
+
+SdlDriver::SdlSession::~SdlSession() {
+    if (active) SDL_Quit();
+}
+
+void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+
+SdlDriver::SdlDriver() = default;
+SdlDriver::~SdlDriver() = default;
+
+bool SdlDriver::open(std::string& error) {
+    if (window_) return true;
+    // No OpenGL behind the window surface: a few MB resident instead of about 100.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Closing the window is the active window's Close, which the program
+    // decides on; it must not also arrive as a quit request.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Ctrl+C in the terminal ends the program as it does any other.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Kalto");
+    // Only the ordinary sound servers: SDL's "disk" would make a beep a file,
+    // and ALSA is worth trying only where there is a sound card.
+    std::error_code ec;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, std::filesystem::exists("/dev/snd", ec) ? "pulseaudio,alsa" : "pulseaudio");
+    if (!envSet("SDL_VIDEODRIVER")) {
+        // Only the display servers there is a sign of: without one SDL would
+        // end up on its off-screen driver (and Wayland's library complains
+        // on stderr when it has no socket to try).
+        std::string drivers;
+        if (envSet("DISPLAY")) drivers = "x11";
+        if (envSet("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+        if (drivers.empty()) {
+            error = "Kalto: cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("Kalto: cannot open the display: ") + SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    sdl_.active = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (showsNothing(driver)) {
+        error = std::string("Kalto: cannot open the display: SDL's \"") + (driver ? driver : "?") +
+                "\" video driver shows no window";
+        return false;
+    }
+
+    // Wayland compositors enlarge a window that doesn't ask for HiDPI
+    // themselves; on X11 the window is in device pixels and it is up to us.
+    if (std::strcmp(driver, "wayland") != 0) scale_ = chooseScale();
+    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    while (scale_ > 1 && (usable.w / scale_ < kMinWidth || usable.h / scale_ < kMinHeight)) --scale_;
+    width_ = std::clamp(usable.w / scale_, 1, kScreenWidth);
+    height_ = std::clamp(usable.h / scale_, 1, kScreenHeight);
+
+    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
+                                   height_ * scale_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    if (!window_) {
+        error = std::string("Kalto: cannot open the display: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), std::min(kMinWidth, width_) * scale_,
+                             std::min(kMinHeight, height_) * scale_);
+    applyIcon();
+    const uint32_t wake = SDL_RegisterEvents(1);
+    if (wake != uint32_t(-1)) wakeEventType_ = wake;
+    SDL_StartTextInput();
+    instanceLock();  // the first start holds the lock from now on, whatever the program asks
+    return true;
+}
+
+void SdlDriver::show() {
+    shown_ = true;
+    SDL_ShowWindow(window_.get());
+    // The window manager states the frame before it maps the window; pumping
+    // takes that notice in (the events stay queued for nextEvent).
+    SDL_PumpEvents();
+    // The frame is known only now that the window manager has the window:
+    // where frame and screen don't fit the display together, the screen
+    // gives way (the layer hears of it as a Resize).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_Rect usable;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 ||
+        SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
+    }
+    const int w = std::min(width_ * scale_, usable.w - left - right);
+    const int h = std::min(height_ * scale_, usable.h - top - bottom);
+    if ((w < width_ * scale_ || h < height_ * scale_) && w > 0 && h > 0) {
+        SDL_SetWindowSize(window_.get(), w, h);
+        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+}
+
+void SdlDriver::present(const Surface& screen, const Rect& dirty) {
+    if (!window_) return;
+    if (!shown_) show();
+    SDL_Surface* target = SDL_GetWindowSurface(window_.get());
+    if (!target) return;
+    // The window may already be another size than the screen the layer
+    // composed (a resize it hasn't heard of yet): draw what fits.
+    const Rect area = dirty.intersect(screen.bounds()).intersect({0, 0, target->w / scale_, target->h / scale_});
+    if (area.empty()) return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+
+    const SDL_PixelFormat* f = target->format;
+    const bool sameLayout =
+        f->BytesPerPixel == 4 && f->Rmask == 0x00FF0000 && f->Gmask == 0x0000FF00 && f->Bmask == 0x000000FF;
+    auto* base = static_cast<uint8_t*>(target->pixels);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Color* src = screen.row(y) + area.left;
+        for (int sy = 0; sy < scale_; ++sy) {
+            uint8_t* line = base + size_t(y * scale_ + sy) * size_t(target->pitch);
+            if (sameLayout) {
+                auto* dst = reinterpret_cast<uint32_t*>(line) + area.left * scale_;
+                for (int x = 0; x < area.width(); ++x) {
+                    // Alpha, where the surface has any, is opaque.
+                    const uint32_t c = src[x] | f->Amask;
+                    for (int sx = 0; sx < scale_; ++sx) *dst++ = c;
+                }
+            } else {
+                const int bpp = f->BytesPerPixel;
+                uint8_t* dst = line + size_t(area.left * scale_ * bpp);
+                for (int x = 0; x < area.width(); ++x) {
+                    const Color c = src[x];
+                    const uint32_t p = SDL_MapRGB(f, uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+                    for (int sx = 0; sx < scale_; ++sx, dst += bpp) std::memcpy(dst, &p, size_t(bpp));
+                }
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    const SDL_Rect r{area.left * scale_, area.top * scale_, area.width() * scale_, area.height() * scale_};
+    SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
+}
+
+void SdlDriver::setTitle(const std::string& utf8) {
+    title_ = utf8;
+    if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+}
+
+void SdlDriver::setIcon(const Surface& icon) {
+    icon_ = icon;
+    applyIcon();
+}
+
+void SdlDriver::applyIcon() {
+    if (!window_ || icon_.empty()) return;
+    std::vector<uint32_t> argb(icon_.data().size());
+    std::transform(icon_.data().begin(), icon_.data().end(), argb.begin(), [](Color c) { return c | 0xFF000000u; });
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon_.width(), icon_.height(), 32,
+                                                        icon_.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window_.get(), s);  // SDL copies the pixels
+    SDL_FreeSurface(s);
+}
+
+void SdlDriver::raise() {
+    if (!window_) return;
+    if (!shown_) show();
+    if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_.get());
+    SDL_RaiseWindow(window_.get());
+}
+
+void SdlDriver::beep() {
+    beeper_.beep();
+}
+
+uint32_t SdlDriver::tickCount() {
+    return uint32_t(SDL_GetTicks64());
+}
+
+InstanceLock& SdlDriver::instanceLock() {
+    if (!lock_) {
+        // The directory may be refused (not private): the lock then reports no
+        // previous instance and nobody can reach this one.
+        std::filesystem::path dir = instanceDirectory().value_or(std::filesystem::path());
+        lock_.emplace(dir, [this] {
+            raisePending_ = true;
+            if (const uint32_t type = wakeEventType_; type != 0) {
+                SDL_Event e{};
+                e.type = type;
+                SDL_PushEvent(&e);
+            }
+        });
+    }
+    return *lock_;
+}
+
+bool SdlDriver::previousInstance() {
+    return instanceLock().otherInstance();
+}
+
+bool SdlDriver::raiseOtherInstance() {
+    return instanceLock().raiseOther();
+}
+
+int SdlDriver::toScreen(int windowCoordinate) const {
+    return floorDiv(windowCoordinate, scale_);
+}
+
+bool SdlDriver::followWindowSize(InputEvent& event) {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(window_.get(), &w, &h);
+    w = std::max(w / scale_, 1);
+    h = std::max(h / scale_, 1);
+    if (w == width_ && h == height_) return false;
+    width_ = w;
+    height_ = h;
+    event.kind = InputKind::Resize;
+    event.width = w;
+    event.height = h;
+    return true;
+}
+
+bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
+    event = InputEvent{};
+    switch (e.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            lastKeyMod_ = e.key.keysym.mod;
+            event.kind = e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
+            event.vk = virtualKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod);
+            event.modifiers = modifierBits(e.key.keysym.mod);
+            return event.vk != 0;
+        case SDL_TEXTINPUT:
+            // The text follows its key in the queue, so the modifiers of that
+            // key tell whether Alt was down when it was typed.
+            if (altHeld(lastKeyMod_) || e.text.text[0] == '\0') return false;
+            event.kind = InputKind::Text;
+            event.text = e.text.text;
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                event.button = ButtonLeft;
+            } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                event.button = ButtonRight;
+            } else {
+                return false;
+            }
+            event.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
+            event.x = toScreen(e.button.x);
+            event.y = toScreen(e.button.y);
+            event.modifiers = modifierBits(uint16_t(SDL_GetModState()));
+            return true;
+        case SDL_MOUSEMOTION:
+            event.kind = InputKind::MouseMove;
+            event.x = toScreen(e.motion.x);
+            event.y = toScreen(e.motion.y);
+            event.modifiers = modifierBits(uint16_t(SDL_GetModState()));
+            return true;
+        case SDL_QUIT:
+            event.kind = InputKind::Close;
+            return true;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    event.kind = InputKind::Close;
+                    return true;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window surface still holds the last screen.
+                    if (SDL_GetWindowSurface(window_.get())) SDL_UpdateWindowSurface(window_.get());
+                    event.kind = InputKind::Expose;
+                    return true;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    return followWindowSize(event);
+                default:
+                    return false;
+            }
+        default:
+            if (e.type == wakeEventType_ && raisePending_.exchange(false)) {
+                event.kind = InputKind::Raise;
+                return true;
+            }
+            return false;
+    }
+}
+
+bool SdlDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
+    if (!window_) return false;
+    const uint64_t start = SDL_GetTicks64();
+    for (;;) {
+        if (raisePending_.exchange(false)) {
+            event = InputEvent{};
+            event.kind = InputKind::Raise;
+            return true;
+        }
+        SDL_Event e;
+        int got = 0;
+        if (timeoutMs == UINT32_MAX) {
+            got = SDL_WaitEvent(&e);
+        } else {
+            const uint64_t elapsed = SDL_GetTicks64() - start;
+            // Past the time-out, only what is already queued is looked at.
+            got = elapsed >= timeoutMs
+                      ? SDL_PollEvent(&e)
+                      : SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(timeoutMs - elapsed, INT_MAX)));
+        }
+        if (!got) return false;
+        if (translate(e, event)) return true;
+    }
+}
+
+}  // namespace win16

@@ -1,0 +1,88 @@
+// The display driver for real use: one ordinary, decorated OS window (X11 or
+// Wayland, through SDL2) whose client area is the program's screen.
+//
+// Software surfaces only, so the process stays small; SDL_WaitEvent blocks,
+// so an idle program uses no CPU. The window stays hidden until the first
+// present(), so a start that only finds a previous instance shows nothing.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "win16/drivers/driver.h"
+#include "win16/drivers/sdl/beeper.h"
+#include "win16/drivers/sdl/instance_lock.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace win16 {
+
+class SdlDriver final : public Driver {
+public:
+    SdlDriver();
+    ~SdlDriver() override;
+    SdlDriver(const SdlDriver&) = delete;
+    SdlDriver& operator=(const SdlDriver&) = delete;
+
+    bool open(std::string& error) override;
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void present(const Surface& screen, const Rect& dirty) override;
+    void setTitle(const std::string& utf8) override;
+    void setIcon(const Surface& icon) override;
+    void raise() override;
+    void beep() override;
+    bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
+    uint32_t tickCount() override;
+    // Both work before open(): a second start can find the first and ask it
+    // to come forward without ever opening a window.
+    bool previousInstance() override;
+    bool raiseOtherInstance() override;
+
+    // The whole factor the screen is enlarged by on a dense display (1 normally).
+    int scale() const { return scale_; }
+
+private:
+    // Declared first, so that SDL shuts down after everything below that
+    // uses it (the window, the beeper's thread, the lock's thread).
+    struct SdlSession {
+        bool active = false;
+        SdlSession() = default;
+        SdlSession(const SdlSession&) = delete;
+        SdlSession& operator=(const SdlSession&) = delete;
+        ~SdlSession();
+    };
+    struct WindowDeleter {
+        void operator()(SDL_Window* w) const;
+    };
+
+    InstanceLock& instanceLock();
+    void show();
+    void applyIcon();
+    bool translate(const SDL_Event& e, InputEvent& event);
+    bool followWindowSize(InputEvent& event);
+    int toScreen(int windowCoordinate) const;
+
+    SdlSession sdl_;
+    std::unique_ptr<SDL_Window, WindowDeleter> window_;
+    bool shown_ = false;
+    int width_ = 0;  // the screen, in logical pixels
+    int height_ = 0;
+    int scale_ = 1;
+    std::string title_ = "Kalto";
+    Surface icon_;
+    uint16_t lastKeyMod_ = 0;  // SDL modifiers of the last key event read
+
+    // Raise requests arrive on the instance lock's thread: it sets the flag
+    // and wakes nextEvent with an SDL user event.
+    std::atomic<bool> raisePending_{false};
+    std::atomic<uint32_t> wakeEventType_{0};
+    std::optional<InstanceLock> lock_;
+    Beeper beeper_;
+};
+
+}  // namespace win16

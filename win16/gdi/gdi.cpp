@@ -1,0 +1,276 @@
+// The GDI calls: bitmaps, memory contexts, blits, brushes and text.
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+#include "win16/gdi/bmp.h"
+#include "win16/gdi/canvas.h"
+#include "win16/gdi/surface_of.h"
+#include "win16/resources.h"
+#include "win16/system.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+
+Surface* surfaceOf(const DeviceContext& dc) {
+    if (dc.memory) {
+        GdiObject* b = sys().gdiObjects.get(dc.bitmap);
+        return b ? &b->bitmap : nullptr;
+    }
+    Window* w = win(dc.window);
+    return w ? &topLevel(*w).surface : nullptr;
+}
+
+const res::BinaryResource* findBinary(const res::BinaryResource* list, size_t count, LPCSTR name) {
+    if (!name || IS_INTRESOURCE(name)) return nullptr;
+    for (size_t i = 0; i < count; ++i)
+        if (strcasecmp(list[i].name, name) == 0) return &list[i];
+    return nullptr;
+}
+
+}  // namespace win16
+
+using namespace win16;
+
+namespace {
+
+GdiObject* bitmapObject(HGDIOBJ h) {
+    GdiObject* o = sys().gdiObjects.get(h);
+    return o && o->kind == GdiObject::Kind::Bitmap ? o : nullptr;
+}
+
+// The source pixel range [lo, hi) that destination index i of n takes from m.
+void span(int i, int n, int m, int& lo, int& hi) {
+    lo = int(int64_t(i) * m / n);
+    hi = std::max(lo + 1, int(int64_t(i + 1) * m / n));
+}
+
+}  // namespace
+
+HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
+    const res::ResourceSet& r = res::applicationResources();
+    const res::BinaryResource* b = findBinary(r.bitmaps, r.bitmapCount, name);
+    if (!b) return 0;
+    auto decoded = decodeBmp(b->data, b->size);
+    if (!decoded) return 0;
+    auto o = std::make_unique<GdiObject>();
+    o->kind = GdiObject::Kind::Bitmap;
+    o->bitmap = std::move(decoded->pixels);
+    o->bitsPixel = decoded->bitsPixel;
+    return sys().gdiObjects.add(std::move(o));
+}
+
+HDC CreateCompatibleDC(HDC) {
+    auto dc = std::make_unique<DeviceContext>();
+    dc->memory = true;
+    dc->bitmap = 0;
+    dc->clip = {0, 0, 0, 0};
+    return sys().dcs.add(std::move(dc));
+}
+
+BOOL DeleteDC(HDC h) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc) return FALSE;
+    if (GdiObject* b = bitmapObject(dc->bitmap)) --b->selectedInto;
+    sys().dcs.remove(h);
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
+    DeviceContext* dc = sys().dcs.get(h);
+    GdiObject* o = sys().gdiObjects.get(obj);
+    if (!dc || !o) return 0;
+    if (o->kind != GdiObject::Kind::Bitmap) return obj;  // brushes are passed to the calls that use them
+    if (!dc->memory) return 0;
+    HBITMAP previous = dc->bitmap;
+    if (GdiObject* p = bitmapObject(previous)) --p->selectedInto;
+    dc->bitmap = obj;
+    ++o->selectedInto;
+    dc->clip = o->bitmap.bounds();
+    // A memory context starts with no bitmap of its own; give back a handle
+    // that selects "nothing" again.
+    if (!previous) {
+        if (!sys().stockBitmap) {
+            auto stock = std::make_unique<GdiObject>();
+            stock->bitmap = Surface(1, 1, 0);
+            stock->bitsPixel = 1;
+            stock->stock = true;
+            sys().stockBitmap = sys().gdiObjects.add(std::move(stock));
+        }
+        return sys().stockBitmap;
+    }
+    return previous;
+}
+
+BOOL DeleteObject(HGDIOBJ h) {
+    GdiObject* o = sys().gdiObjects.get(h);
+    if (!o || o->stock || o->selectedInto > 0) return FALSE;
+    sys().gdiObjects.remove(h);
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ h, int size, void FAR* out) {
+    GdiObject* o = bitmapObject(h);
+    if (!o || !out || size < int(sizeof(BITMAP))) return 0;
+    BITMAP bm{};
+    bm.bmType = 0;
+    bm.bmWidth = o->bitmap.width();
+    bm.bmHeight = o->bitmap.height();
+    bm.bmWidthBytes = ((bm.bmWidth * o->bitsPixel + 15) / 16) * 2;
+    bm.bmPlanes = 1;
+    bm.bmBitsPixel = BYTE(o->bitsPixel);
+    bm.bmBits = nullptr;
+    std::memcpy(out, &bm, sizeof bm);
+    return int(sizeof bm);
+}
+
+BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD) {
+    DeviceContext* d = sys().dcs.get(dst);
+    DeviceContext* s = sys().dcs.get(src);
+    if (!d || !s || w <= 0 || h <= 0) return FALSE;
+    Surface* ds = surfaceOf(*d);
+    Surface* ss = surfaceOf(*s);
+    if (!ds || !ss) return FALSE;
+    Rect from = Rect{sx, sy, sx + w, sy + h}.offset(s->origin.x, s->origin.y).intersect(s->memory ? ss->bounds() : s->clip);
+    // What falls outside the source is not drawn.
+    int dx = x + d->origin.x + (from.left - (sx + s->origin.x));
+    int dy = y + d->origin.y + (from.top - (sy + s->origin.y));
+    if (ss == ds) {
+        Surface copy = *ss;
+        ds->blit(copy, from, {dx, dy}, d->clip);
+    } else {
+        ds->blit(*ss, from, {dx, dy}, d->clip);
+    }
+    return TRUE;
+}
+
+BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD) {
+    DeviceContext* d = sys().dcs.get(dst);
+    DeviceContext* s = sys().dcs.get(src);
+    if (!d || !s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
+    Surface* ds = surfaceOf(*d);
+    Surface* ss = surfaceOf(*s);
+    if (!ds || !ss) return FALSE;
+    Surface source = *ss;
+    int mode = d->stretchMode;
+    for (int j = 0; j < h; ++j) {
+        int y0, y1;
+        span(j, h, sh, y0, y1);
+        int py = y + j + d->origin.y;
+        for (int i = 0; i < w; ++i) {
+            int px = x + i + d->origin.x;
+            if (!d->clip.contains({px, py})) continue;
+            int x0, x1;
+            span(i, w, sw, x0, x1);
+            // Shrinking merges source pixels: WHITEONBLACK keeps the light
+            // ones (OR), BLACKONWHITE the dark ones (AND), COLORONCOLOR drops.
+            Color acc = mode == WHITEONBLACK ? 0 : 0xFFFFFF;
+            bool any = false;
+            for (int v = y0; v < y1; ++v)
+                for (int u = x0; u < x1; ++u) {
+                    Point q{sx + u + s->origin.x, sy + v + s->origin.y};
+                    if (!source.bounds().contains(q)) continue;
+                    Color c = source.pixel(q.x, q.y);
+                    if (mode == COLORONCOLOR) {
+                        if (!any) acc = c;
+                    } else if (mode == WHITEONBLACK) {
+                        acc |= c;
+                    } else {
+                        acc &= c;
+                    }
+                    any = true;
+                }
+            if (any) ds->setPixel(px, py, acc);
+        }
+    }
+    return TRUE;
+}
+
+int SetStretchBltMode(HDC h, int mode) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc) return 0;
+    int old = dc->stretchMode;
+    dc->stretchMode = mode;
+    return old;
+}
+
+int GetStretchBltMode(HDC h) {
+    DeviceContext* dc = sys().dcs.get(h);
+    return dc ? dc->stretchMode : 0;
+}
+
+HBRUSH CreateSolidBrush(COLORREF c) {
+    auto o = std::make_unique<GdiObject>();
+    o->kind = GdiObject::Kind::Brush;
+    o->color = toColor(c);
+    return sys().gdiObjects.add(std::move(o));
+}
+
+HBRUSH GetSysColorBrush(int index) {
+    if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
+    HBRUSH& b = sys().sysColorBrushes[index];
+    if (!sys().gdiObjects.get(b)) {
+        auto o = std::make_unique<GdiObject>();
+        o->kind = GdiObject::Kind::Brush;
+        o->color = toColor(GetSysColor(index));
+        o->stock = true;
+        b = sys().gdiObjects.add(std::move(o));
+    }
+    return b;
+}
+
+int FillRect(HDC h, const RECT FAR* r, HBRUSH brush) {
+    // Class backgrounds may name a system colour as COLOR_x + 1.
+    GdiObject* o = sys().gdiObjects.get(brush);
+    Color c = 0;
+    if (o && o->kind == GdiObject::Kind::Brush)
+        c = o->color;
+    else if (brush >= 1 && brush <= COLOR_BTNHIGHLIGHT + 1)
+        c = toColor(GetSysColor(brush - 1));
+    else
+        return 0;
+    Canvas canvas(h);
+    if (!canvas.valid() || !r) return 0;
+    canvas.fill({r->left, r->top, r->right, r->bottom}, c);
+    return 1;
+}
+
+COLORREF SetTextColor(HDC h, COLORREF c) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc) return 0;
+    COLORREF old = dc->textColor;
+    dc->textColor = c;
+    return old;
+}
+
+COLORREF SetBkColor(HDC h, COLORREF c) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc) return 0;
+    COLORREF old = dc->bkColor;
+    dc->bkColor = c;
+    return old;
+}
+
+int SetBkMode(HDC h, int mode) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc) return 0;
+    int old = dc->bkMode;
+    dc->bkMode = mode;
+    return old;
+}
+
+int DrawText(HDC h, LPCSTR text, int count, RECT FAR* r, UINT format) {
+    DeviceContext* dc = sys().dcs.get(h);
+    if (!dc || !text || !r) return 0;
+    std::string_view s(text, count < 0 ? std::strlen(text) : size_t(count));
+    Rect box{r->left, r->top, r->right, r->bottom};
+    if (format & DT_CALCRECT) {
+        int height = layoutText(nullptr, sys().font(), s, box, format, 0, {});
+        r->bottom = r->top + height;
+        if (!(format & DT_WORDBREAK)) r->right = r->left + sys().font().textWidth(stripMnemonic(s));
+        return height;
+    }
+    Color fg = toColor(dc->textColor);
+    Canvas canvas(h);
+    return canvas.text(s, box, format, fg);
+}

@@ -1,0 +1,38 @@
+// GDI objects and device contexts as the layer keeps them.
+#pragma once
+
+#include "win16/gdi/surface.h"
+#include "win16/windows.h"
+
+namespace win16 {
+
+struct GdiObject {
+    enum class Kind { Bitmap, Brush };
+    Kind kind = Kind::Bitmap;
+    Surface bitmap;      // Kind::Bitmap
+    int bitsPixel = 4;   // as the BMP file had it, reported by GetObject
+    Color color = 0;     // Kind::Brush
+    bool stock = false;  // system colour brushes are never deleted
+    int selectedInto = 0;  // number of DCs holding it: such a bitmap is not deleted
+};
+
+struct DeviceContext {
+    HWND window = 0;        // window DCs: the window drawn into (client area)
+    bool memory = false;    // memory DCs draw into their selected bitmap
+    HBITMAP bitmap = 0;     // memory DCs: the selected bitmap (0: the 1x1 default)
+    Point origin;           // client origin in the target surface
+    Rect clip;              // target surface coordinates
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int stretchMode = BLACKONWHITE;
+};
+
+inline Color toColor(COLORREF c) {
+    return rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF));
+}
+inline COLORREF toColorRef(Color c) {
+    return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+}
+
+}  // namespace win16

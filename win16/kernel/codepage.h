@@ -1,0 +1,24 @@
+// Windows-1252 at the edges: glyph lookup, keyboard text, OS window titles and
+// the script runner's UTF-8 transcript. Everything inside is Windows-1252.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace win16 {
+
+// The Unicode code point of a Windows-1252 byte (the five unassigned bytes
+// 0x81, 0x8D, 0x8F, 0x90, 0x9D map to the C1 controls of the same value).
+char32_t cp1252ToUnicode(unsigned char c);
+// The Windows-1252 byte of a code point, or nothing when the page lacks it.
+std::optional<unsigned char> unicodeToCp1252(char32_t u);
+
+std::string cp1252ToUtf8(std::string_view cp1252);
+// Converts UTF-8 to Windows-1252; returns nothing if a character can't be
+// held by the page or the UTF-8 is malformed.
+std::optional<std::string> utf8ToCp1252(std::string_view utf8);
+// Splits UTF-8 into code points (malformed bytes become U+FFFD).
+std::u32string utf8ToCodepoints(std::string_view utf8);
+
+}  // namespace win16

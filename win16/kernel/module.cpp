@@ -1,0 +1,22 @@
+// The module: its file name, bound procedure instances and the tick count.
+#include <cstring>
+
+#include "win16/system.h"
+
+using namespace win16;
+
+int GetModuleFileName(HINSTANCE, LPSTR out, int size) {
+    if (!out || size <= 0) return 0;
+    const std::string& name = sys().moduleFileName;
+    size_t n = std::min(name.size(), size_t(size) - 1);
+    std::memcpy(out, name.data(), n);
+    out[n] = 0;
+    return int(n);
+}
+
+DWORD GetTickCount(void) { return sys().driver().tickCount(); }
+
+// Procedures need no binding to an instance's data segment here: the bound
+// instance is the procedure itself.
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
+void FreeProcInstance(FARPROC) {}

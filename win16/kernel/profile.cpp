@@ -1,0 +1,448 @@
+#include "win16/kernel/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <unordered_set>
+#include <utility>
+
+namespace win16 {
+namespace {
+
+// Blanks around names and values; a CR is one too, so a stray CR before the
+// line ending is not part of a value.
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::string_view trim(std::string_view s) {
+    const auto first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+std::string_view trimRight(std::string_view s) {
+    const auto last = s.find_last_not_of(kBlanks);
+    return last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1);
+}
+
+// Names compare with the ASCII letters folded; accented letters stay as they are.
+std::string fold(std::string_view s) {
+    std::string folded(s);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return folded;
+}
+
+std::string readerValue(std::string_view raw) {
+    // The API hands out C strings: a NUL byte in the file ends the value.
+    raw = trim(raw.substr(0, raw.find('\0')));
+    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
+    return std::string(raw);
+}
+
+// Returns the leading decimal integer of text, wrapped to 16 bits like the
+// platform's unsigned result.
+unsigned leadingInteger(std::string_view text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10u + (text[i] - '0');
+    if (negative) value = 0u - value;
+    return static_cast<std::uint16_t>(value);
+}
+
+bool hasLineBreakOrNul(std::string_view s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
+}
+
+// What the file's syntax can carry back unchanged.
+bool representable(std::string_view section, std::optional<std::string_view> key,
+                   std::optional<std::string_view> value) {
+    if (hasLineBreakOrNul(section) || section.find(']') != section.npos) return false;
+    if (key) {
+        const std::string_view name = trim(*key);
+        if (hasLineBreakOrNul(*key) || key->find('=') != key->npos) return false;
+        if (!name.empty() && (name.front() == '[' || name.front() == ';')) return false;
+    }
+    return !value || !hasLineBreakOrNul(*value);
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// A temporary file that disappears unless it was renamed into place.
+class TemporaryFile {
+public:
+    TemporaryFile(std::string name, int fd) : name_(std::move(name)), fd_(fd) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!placed_) ::unlink(name_.c_str());
+    }
+    int fd() const { return fd_.get(); }
+    const std::string& name() const { return name_; }
+    void placed() { placed_ = true; }
+
+private:
+    std::string name_;
+    FileDescriptor fd_;
+    bool placed_ = false;
+};
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- ProfileDocument ----------------------------------------------------------
+
+ProfileDocument::Line ProfileDocument::parseLine(std::string text, Eol eol) {
+    Line line{std::move(text), eol, Kind::Other, {}, {}};
+    const std::string_view t = line.text;
+    const auto first = t.find_first_not_of(kBlanks);
+    if (first == t.npos || t[first] == ';') return line;
+    if (t[first] == '[') {
+        const std::string_view rest = t.substr(first + 1);
+        line.kind = Kind::Section;
+        line.name = trim(rest.substr(0, rest.find(']')));
+        return line;
+    }
+    const auto equals = t.find('=');
+    if (equals == t.npos) return line;
+    line.kind = Kind::Key;
+    line.name = trim(t.substr(0, equals));
+    line.value = readerValue(t.substr(equals + 1));
+    return line;
+}
+
+ProfileDocument ProfileDocument::parse(std::string_view text) {
+    ProfileDocument document;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        if (newline == text.npos) {
+            document.lines_.push_back(parseLine(std::string(text), Eol::None));
+            break;
+        }
+        std::string_view lineText = text.substr(0, newline);
+        Eol eol = Eol::Lf;
+        if (!lineText.empty() && lineText.back() == '\r') {
+            lineText.remove_suffix(1);
+            eol = Eol::CrLf;
+        }
+        document.lines_.push_back(parseLine(std::string(lineText), eol));
+        text.remove_prefix(newline + 1);
+    }
+    document.reindex();
+    return document;
+}
+
+std::string ProfileDocument::serialize() const {
+    std::string text;
+    for (const Line& line : lines_) {
+        text += line.text;
+        if (line.eol == Eol::CrLf) text += "\r\n";
+        if (line.eol == Eol::Lf) text += '\n';
+    }
+    return text;
+}
+
+void ProfileDocument::reindex() {
+    sections_.clear();
+    SectionIndex* section = nullptr;  // keys before the first header belong to none
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (line.kind == Kind::Section) {
+            section = &sections_[fold(line.name)];
+            section->headers.push_back(i);
+        } else if (line.kind == Kind::Key && section != nullptr) {
+            section->keys.emplace(fold(line.name), i);
+        }
+    }
+}
+
+const std::string* ProfileDocument::find(std::string_view section, std::string_view key) const {
+    const auto s = sections_.find(fold(trim(section)));
+    if (s == sections_.end()) return nullptr;
+    const auto k = s->second.keys.find(fold(trim(key)));
+    return k == s->second.keys.end() ? nullptr : &lines_[k->second].value;
+}
+
+bool ProfileDocument::hasSection(std::string_view section) const {
+    return sections_.contains(fold(trim(section)));
+}
+
+std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
+    std::vector<std::string> names;
+    const auto s = sections_.find(fold(trim(section)));
+    if (s == sections_.end()) return names;
+    std::unordered_set<std::string> seen;
+    for (const std::size_t header : s->second.headers) {
+        for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
+            if (lines_[i].kind == Kind::Key && seen.insert(fold(lines_[i].name)).second) {
+                names.push_back(lines_[i].name);
+            }
+        }
+    }
+    return names;
+}
+
+void ProfileDocument::appendLine(std::string text) {
+    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = Eol::CrLf;
+    lines_.push_back(parseLine(std::move(text), Eol::CrLf));
+}
+
+bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+    section = trim(section);
+    key = trim(key);
+    const auto s = sections_.find(fold(section));
+    if (s == sections_.end()) {
+        appendLine("[" + std::string(section) + "]");
+        appendLine(std::string(key) + "=" + std::string(value));
+        reindex();
+        return true;
+    }
+    if (const auto k = s->second.keys.find(fold(key)); k != s->second.keys.end()) {
+        Line& line = lines_[k->second];
+        std::string text = line.name + "=" + std::string(value);
+        if (text == line.text) return false;
+        line = parseLine(std::move(text), Eol::CrLf);  // same name: the index still holds
+        return true;
+    }
+    std::size_t after = s->second.headers.front();
+    for (std::size_t i = after + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
+        if (lines_[i].kind == Kind::Key) after = i;
+    }
+    if (lines_[after].eol == Eol::None) lines_[after].eol = Eol::CrLf;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1),
+                  parseLine(std::string(key) + "=" + std::string(value), Eol::CrLf));
+    reindex();
+    return true;
+}
+
+bool ProfileDocument::removeKey(std::string_view section, std::string_view key) {
+    const std::string foldedSection = fold(trim(section));
+    const std::string foldedKey = fold(trim(key));
+    const auto s = sections_.find(foldedSection);
+    if (s == sections_.end() || !s->second.keys.contains(foldedKey)) return false;
+    std::vector<Line> kept;
+    kept.reserve(lines_.size());
+    bool inSection = false;
+    for (Line& line : lines_) {
+        if (line.kind == Kind::Section) inSection = fold(line.name) == foldedSection;
+        if (inSection && line.kind == Kind::Key && fold(line.name) == foldedKey) continue;
+        kept.push_back(std::move(line));
+    }
+    lines_ = std::move(kept);
+    reindex();
+    return true;
+}
+
+bool ProfileDocument::removeSection(std::string_view section) {
+    const std::string folded = fold(trim(section));
+    if (!sections_.contains(folded)) return false;
+    std::vector<Line> kept;
+    kept.reserve(lines_.size());
+    bool inSection = false;
+    for (Line& line : lines_) {
+        if (line.kind == Kind::Section) inSection = fold(line.name) == folded;
+        if (!inSection) kept.push_back(std::move(line));
+    }
+    lines_ = std::move(kept);
+    reindex();
+    return true;
+}
+
+// ---- ProfileStore -------------------------------------------------------------
+
+namespace {
+
+// Writes text to a new file beside path and renames it over path, so the file
+// holds either the old text or the new, never a part. Returns the new file's
+// status, or nothing when path was left as it was.
+std::optional<struct stat> replaceFile(const std::string& path, std::string_view text) {
+    std::string target = path;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        // Replace the file the link names, not the link.
+        std::error_code error;
+        const auto resolved = std::filesystem::canonical(path, error);
+        if (!error) target = resolved.string();
+    }
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return std::nullopt;
+
+    const auto slash = target.rfind('/');
+    const std::string prefix = slash == target.npos ? std::string() : target.substr(0, slash + 1);
+    const std::string directory = slash == target.npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::string pattern = prefix + "." + target.substr(prefix.size()) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    TemporaryFile temporary(pattern, fd);
+
+    if (::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) != 0) return std::nullopt;
+    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
+        // Keeping the owner is a courtesy that only a privileged process can pay.
+        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
+    }
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) return std::nullopt;
+    if (::rename(temporary.name().c_str(), target.c_str()) != 0) return std::nullopt;
+    temporary.placed();
+
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) written.st_size = -1;  // matches no file: the next read parses again
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);  // makes the rename itself durable; the data already is
+        ::close(dirFd);
+    }
+    return written;
+}
+
+}  // namespace
+
+ProfileStore::Stamp ProfileStore::stampOf(const struct ::stat& st) {
+    Stamp stamp;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modifiedSeconds = st.st_mtim.tv_sec;
+    stamp.modifiedNanoseconds = st.st_mtim.tv_nsec;
+    stamp.changedSeconds = st.st_ctim.tv_sec;
+    stamp.changedNanoseconds = st.st_ctim.tv_nsec;
+    return stamp;
+}
+
+void ProfileStore::reset() {
+    cachedPath_.clear();
+    cachedStamp_.reset();
+    document_ = ProfileDocument();
+}
+
+ProfileStore::FileState ProfileStore::load(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        reset();
+        return missing ? FileState::Missing : FileState::Unreadable;
+    }
+    if (cachedStamp_ && cachedPath_ == path && *cachedStamp_ == stampOf(st)) return FileState::Loaded;
+    reset();
+    if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
+
+    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    // The stamp of what is actually read: the name may point elsewhere by now.
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileState::Unreadable;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return FileState::Unreadable;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
+    }
+    document_ = ProfileDocument::parse(text);
+    cachedPath_ = path;
+    cachedStamp_ = stampOf(st);
+    return FileState::Loaded;
+}
+
+const ProfileDocument& ProfileStore::current(std::string_view path) {
+    load(std::string(path));
+    return document_;
+}
+
+unsigned ProfileStore::getInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path) {
+    const std::string* value = current(path).find(section, key);
+    return value ? leadingInteger(*value) : static_cast<std::uint16_t>(defaultValue);
+}
+
+int ProfileStore::getString(std::string_view section, std::optional<std::string_view> key,
+                            std::string_view defaultValue, char* buffer, int size, std::string_view path) {
+    if (buffer == nullptr || size <= 0) return 0;
+    const ProfileDocument& document = current(path);
+    const auto room = static_cast<std::size_t>(size);
+
+    if (!key) {
+        std::string list;  // each name with its NUL
+        for (const std::string& name : document.keys(section)) {
+            list.append(std::string_view(name).substr(0, name.find('\0')));
+            list += '\0';
+        }
+        if (list.size() + 1 > room) {
+            // Cut: the last name is cut short and the list still ends in two NULs.
+            if (room < 2) {
+                buffer[0] = '\0';
+                return 0;
+            }
+            list.resize(room - 2);
+            list += '\0';
+            list.copy(buffer, list.size());
+            buffer[room - 1] = '\0';
+            return size - 2;
+        }
+        list.copy(buffer, list.size());
+        buffer[list.size()] = '\0';
+        if (list.empty() && room >= 2) buffer[1] = '\0';
+        return static_cast<int>(list.size());
+    }
+
+    const std::string* value = document.find(section, *key);
+    const std::string_view text = value ? std::string_view(*value) : trimRight(defaultValue);
+    const std::size_t count = std::min(text.size(), room - 1);
+    text.copy(buffer, count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+bool ProfileStore::writeString(std::string_view section, std::optional<std::string_view> key,
+                               std::optional<std::string_view> value, std::string_view path) {
+    if (path.empty() || !representable(section, key, value)) return false;
+    const std::string file(path);
+    if (load(file) == FileState::Unreadable) return false;
+    const bool changed = !key     ? document_.removeSection(section)
+                         : !value ? document_.removeKey(section, *key)
+                                  : document_.set(section, *key, *value);
+    if (!changed) return true;
+    const auto written = replaceFile(file, document_.serialize());
+    if (!written) {
+        reset();  // the parsed copy holds the change that did not reach the disk
+        return false;
+    }
+    cachedPath_ = file;
+    cachedStamp_ = stampOf(*written);
+    return true;
+}
+
+}  // namespace win16

@@ -1,0 +1,127 @@
+// Private profile (INI) files: the behaviour behind GetPrivateProfileInt,
+// GetPrivateProfileString and WritePrivateProfileString.
+//
+// All text is Windows-1252. Section and key names match without regard to the
+// case of the ASCII letters; every other byte must be equal. A rewrite keeps
+// every line it was not asked to change byte for byte (comments, blank lines,
+// unknown lines, line endings), and replaces the file atomically.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct stat;
+
+namespace win16 {
+
+// One INI file's text as lines, each with the meaning the profile functions
+// give it. serialize() gives back the parsed bytes exactly.
+class ProfileDocument {
+public:
+    static ProfileDocument parse(std::string_view text);
+    std::string serialize() const;
+
+    // The value of the first occurrence of the key among the sections of that
+    // name, as the readers see it: up to a NUL byte, blanks around it trimmed,
+    // one pair of surrounding double quotes removed. Null when absent.
+    const std::string* find(std::string_view section, std::string_view key) const;
+    bool hasSection(std::string_view section) const;
+    // Distinct key names of the section, in file order, as spelled in the file.
+    std::vector<std::string> keys(std::string_view section) const;
+
+    // Each returns whether the text changed.
+    // Replaces the key's line in place (keeping the file's spelling of the
+    // name), or adds it after the last key of the first section of that name,
+    // or adds the section at the end.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+    // Removes every line of that key in every section of that name.
+    bool removeKey(std::string_view section, std::string_view key);
+    // Removes every section of that name, from its header to the next header.
+    bool removeSection(std::string_view section);
+
+private:
+    enum class Kind : std::uint8_t { Other, Section, Key };
+    enum class Eol : std::uint8_t { None, Lf, CrLf };
+    struct Line {
+        std::string text;  // without its line ending
+        Eol eol = Eol::None;
+        Kind kind = Kind::Other;
+        std::string name;   // section or key name, trimmed
+        std::string value;  // a key's value as the readers see it
+    };
+    struct SectionIndex {
+        std::vector<std::size_t> headers;                   // header lines, in file order
+        std::unordered_map<std::string, std::size_t> keys;  // folded name -> first line
+    };
+
+    static Line parseLine(std::string text, Eol eol);
+    void reindex();
+    void appendLine(std::string text);
+
+    std::vector<Line> lines_;
+    std::unordered_map<std::string, SectionIndex> sections_;  // by folded name
+};
+
+// The profile functions over files on disk. Keeps the parsed text of the last
+// file read and parses it again only when the file's identity, size or time
+// stamps changed, so every call sees what is on disk.
+class ProfileStore {
+public:
+    // The value's leading decimal integer (a sign taken, blanks trimmed) as a
+    // 16-bit unsigned number; "abc" gives 0. defaultValue, as a 16-bit unsigned
+    // number, only when the file, the section or the key is absent.
+    unsigned getInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path);
+
+    // Copies the key's value, or defaultValue without its trailing blanks when
+    // the key is absent, cut to size - 1 characters and terminated; returns the
+    // number of characters copied. Without a key: every key name of the section,
+    // each terminated by a NUL and the list by a second NUL; the result counts
+    // all but the last NUL (size - 2 when the list had to be cut).
+    int getString(std::string_view section, std::optional<std::string_view> key, std::string_view defaultValue,
+                  char* buffer, int size, std::string_view path);
+
+    // Without a value removes the key; without a key removes the section.
+    // Returns false when the file could not be written (or read, since writing
+    // it then would lose what it holds) or when a name or value can't be held
+    // by the file's syntax (a section name with "]", a key name with "=" or
+    // starting with "[" or ";", a line break or NUL anywhere). A write that
+    // changes nothing touches nothing and succeeds.
+    bool writeString(std::string_view section, std::optional<std::string_view> key,
+                     std::optional<std::string_view> value, std::string_view path);
+
+    // Forgets the parsed copy.
+    void reset();
+
+private:
+    struct Stamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t modifiedSeconds = 0;
+        std::int64_t modifiedNanoseconds = 0;
+        std::int64_t changedSeconds = 0;
+        std::int64_t changedNanoseconds = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    enum class FileState { Missing, Loaded, Unreadable };
+
+    static Stamp stampOf(const struct ::stat& status);
+
+    // Brings document_ up to date with the file; document_ is empty unless Loaded.
+    FileState load(const std::string& path);
+    const ProfileDocument& current(std::string_view path);
+
+    std::string cachedPath_;
+    std::optional<Stamp> cachedStamp_;
+    ProfileDocument document_;
+};
+
+// The layer's one store (defined with the rest of the layer's state).
+ProfileStore& profileStore();
+
+}  // namespace win16

@@ -1,0 +1,28 @@
+// What the dialog manager keeps for each dialog window.
+#pragma once
+
+#include "win16/windows.h"
+
+namespace win16 {
+
+struct DialogState {
+    DLGPROC proc = nullptr;
+    bool modal = false;
+    bool ended = false;
+    int result = 0;
+    WORD defId = 0;           // the default push button's id, 0 when none
+    HWND focusSave = 0;       // the control that had the focus when the dialog was deactivated
+    LRESULT msgResult = 0;    // DWL_MSGRESULT
+};
+
+// Builds a dialog from a template of the application's resources.
+HWND createDialogFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc);
+// The dialog window that contains hwnd (hwnd itself when it is one), or 0.
+HWND dialogOf(HWND hwnd);
+// Moves the focus to ctl the way the dialog manager does (an edit gets its
+// whole text selected, the default push button follows the focus).
+void dialogSetFocus(HWND dialog, HWND ctl);
+// Runs a modal loop for dialog until it ends; owner is re-enabled after.
+int runModal(HWND dialog, HWND owner);
+
+}  // namespace win16

@@ -1,0 +1,203 @@
+// The dialog manager's keyboard interface: Tab and arrows, Enter and Esc,
+// mnemonics, and the default push button that follows the focus.
+#include "win16/gdi/font.h"
+#include "win16/user/dialog.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+namespace {
+
+UINT dlgCode(HWND h) { return h ? UINT(sendMsg(h, WM_GETDLGCODE, 0, 0)) : 0; }
+
+bool usable(HWND h) {
+    Window* w = win(h);
+    return w && isVisible(*w) && isEnabled(*w);
+}
+
+bool hasStyle(HWND h, DWORD s) {
+    Window* w = win(h);
+    return w && (w->style & s);
+}
+
+const std::vector<HWND>& controlsOf(HWND dlg) {
+    static const std::vector<HWND> none;
+    Window* w = win(dlg);
+    return w ? w->children : none;
+}
+
+// The direct child of dlg that holds h (h itself for a control).
+HWND controlOf(HWND dlg, HWND h) {
+    for (Window* w = win(h); w; w = w->isChild() ? win(w->parent) : nullptr)
+        if (w->parent == dlg) return w->handle;
+    return 0;
+}
+
+char lowerCp1252(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return char(c + 32);
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char(c + 32);
+    return char(c);
+}
+
+void sendCommand(HWND dlg, HWND ctl, WORD id) {
+    if (ctl && !IsWindowEnabled(ctl)) {
+        MessageBeep(0);
+        return;
+    }
+    sendMsg(dlg, WM_COMMAND, id, MAKELONG(ctl, BN_CLICKED));
+}
+
+bool isPushButton(UINT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
+
+// Acts on the control whose mnemonic is ch, looking from the one after the
+// focus round to it. Returns false when no usable control has it.
+bool mnemonic(HWND dlg, char ch) {
+    const std::vector<HWND> controls = controlsOf(dlg);
+    if (controls.empty()) return false;
+    ch = lowerCp1252(static_cast<unsigned char>(ch));
+    HWND focusCtl = controlOf(dlg, sys().focus);
+    size_t start = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i] == focusCtl) start = i + 1;
+    for (size_t k = 0; k < controls.size(); ++k) {
+        HWND c = controls[(start + k) % controls.size()];
+        Window* w = win(c);
+        if (!w || !usable(c)) continue;
+        UINT code = dlgCode(c);
+        if (!(code & (DLGC_BUTTON | DLGC_STATIC))) continue;
+        if ((code & DLGC_STATIC) && w->cls && w->cls->name == "STATIC" && (w->style & SS_NOPREFIX)) continue;
+        if (mnemonicOf(w->text) != ch) continue;
+        if (code & DLGC_STATIC) {
+            // A label hands the focus to the control it names: the next tab stop.
+            size_t at = size_t(std::find(controls.begin(), controls.end(), c) - controls.begin());
+            for (size_t j = at + 1; j < controls.size(); ++j)
+                if (usable(controls[j]) && hasStyle(controls[j], WS_TABSTOP)) {
+                    dialogSetFocus(dlg, controls[j]);
+                    break;
+                }
+        } else if (isPushButton(code)) {
+            // Our choice: the command is sent, the focus stays where it is,
+            // so the field being edited is checked by the step itself.
+            sendCommand(dlg, c, w->id);
+        } else {
+            dialogSetFocus(dlg, c);
+            if (win(c)) sendMsg(c, kMsgKeyboardClick, 0, 0);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool shiftDown() { return (sys().modifiers & ModShift) != 0; }
+
+}  // namespace
+
+void dialogSetFocus(HWND dlg, HWND ctl) {
+    if (!win(ctl)) return;
+    SetFocus(ctl);
+    if (sys().focus != ctl) return;
+    UINT code = dlgCode(ctl);
+    if (code & DLGC_HASSETSEL) sendMsg(ctl, EM_SETSEL, 0, MAKELONG(0, 32767));
+    // The default look follows the focus among push buttons, and goes back
+    // to the dialog's default button when the focus is elsewhere.
+    Window* d = win(dlg);
+    if (!d || !d->dialog) return;
+    HWND wanted = isPushButton(code) ? ctl : GetDlgItem(dlg, d->dialog->defId);
+    for (HWND c : controlsOf(dlg)) {
+        UINT cc = dlgCode(c);
+        if (!isPushButton(cc)) continue;
+        bool isDefault = (cc & DLGC_DEFPUSHBUTTON) != 0;
+        if (isDefault != (c == wanted)) sendMsg(c, BM_SETSTYLE, c == wanted ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, 1);
+    }
+}
+
+}  // namespace win16
+
+using namespace win16;
+
+HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous) {
+    const std::vector<HWND>& controls = controlsOf(dlg);
+    size_t n = controls.size();
+    if (!n) return 0;
+    ctl = controlOf(dlg, ctl);
+    auto it = std::find(controls.begin(), controls.end(), ctl);
+    size_t at = it == controls.end() ? (previous ? 0 : n - 1) : size_t(it - controls.begin());
+    for (size_t k = 1; k <= n; ++k) {
+        size_t i = previous ? (at + n - k % n) % n : (at + k) % n;
+        HWND c = controls[i];
+        if (usable(c) && hasStyle(c, WS_TABSTOP)) return c;
+    }
+    return ctl;
+}
+
+HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
+    const std::vector<HWND>& controls = controlsOf(dlg);
+    ctl = controlOf(dlg, ctl);
+    auto it = std::find(controls.begin(), controls.end(), ctl);
+    if (it == controls.end()) return 0;
+    size_t at = size_t(it - controls.begin());
+    size_t first = at;
+    while (first > 0 && !hasStyle(controls[first], WS_GROUP)) --first;
+    size_t last = at + 1;
+    while (last < controls.size() && !hasStyle(controls[last], WS_GROUP)) ++last;
+    size_t n = last - first;
+    for (size_t k = 1; k < n; ++k) {
+        size_t i = first + (previous ? (at - first + n - k) % n : (at - first + k) % n);
+        if (usable(controls[i])) return controls[i];
+    }
+    return ctl;
+}
+
+BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
+    if (!m || !m->hwnd || (m->hwnd != dlg && !controlOf(dlg, m->hwnd))) return FALSE;
+    HWND focus = sys().focus && (sys().focus == dlg || controlOf(dlg, sys().focus)) ? sys().focus : 0;
+    switch (m->message) {
+        case WM_KEYDOWN: {
+            UINT code = dlgCode(m->hwnd);
+            if (code & DLGC_WANTALLKEYS) return FALSE;
+            switch (m->wParam) {
+                case VK_TAB: {
+                    if (code & DLGC_WANTTAB) return FALSE;
+                    HWND next = GetNextDlgTabItem(dlg, focus, shiftDown());
+                    if (next) dialogSetFocus(dlg, next);
+                    return TRUE;
+                }
+                case VK_LEFT:
+                case VK_UP:
+                case VK_RIGHT:
+                case VK_DOWN: {
+                    if ((code & DLGC_WANTARROWS) || !focus || focus == dlg) return FALSE;
+                    bool back = m->wParam == VK_LEFT || m->wParam == VK_UP;
+                    HWND next = GetNextDlgGroupItem(dlg, focus, back);
+                    if (next && next != controlOf(dlg, focus)) {
+                        dialogSetFocus(dlg, next);
+                        // Moving onto an auto radio button checks it.
+                        Window* nw = win(next);
+                        if (nw && (dlgCode(next) & DLGC_RADIOBUTTON) && (nw->style & 0x0F) == BS_AUTORADIOBUTTON)
+                            sendMsg(next, kMsgKeyboardClick, 0, 0);
+                    }
+                    return TRUE;
+                }
+                case VK_RETURN: {
+                    Window* d = win(dlg);
+                    WORD id = IDOK;
+                    if (focus && isPushButton(code) && focus != dlg)
+                        id = win(focus)->id;
+                    else if (d && d->dialog && d->dialog->defId)
+                        id = d->dialog->defId;
+                    sendCommand(dlg, GetDlgItem(dlg, id), id);
+                    return TRUE;
+                }
+                case VK_ESCAPE: sendCommand(dlg, GetDlgItem(dlg, IDCANCEL), IDCANCEL); return TRUE;
+                default: return FALSE;
+            }
+        }
+        case WM_CHAR: {
+            UINT code = dlgCode(m->hwnd);
+            if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) return FALSE;
+            if (m->wParam == '\t' || m->wParam == '\r' || m->wParam == 27) return TRUE;
+            return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;
+        }
+        case WM_SYSCHAR: return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;
+        default: return FALSE;
+    }
+}

@@ -1,0 +1,96 @@
+// The non-client area of top-level windows: border, dialog frame, caption
+// and system-menu box, as Windows 3.1 draws them, and what a point hits.
+#include "win16/gdi/canvas.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+namespace {
+
+struct FrameParts {
+    Rect caption;  // the caption bar, system-menu box included
+    Rect sysMenu;
+    Rect client;
+};
+
+FrameParts partsOf(const Window& w) {
+    Insets in = frameInsets(w.style);
+    int W = w.rect.width(), H = w.rect.height();
+    FrameParts p;
+    p.client = {in.left, in.top, W - in.right, H - in.bottom};
+    if (w.hasCaption()) {
+        int top = in.top - kCaptionHeight - 1;
+        p.caption = {in.left, top, W - in.right, top + kCaptionHeight};
+        if (w.style & WS_SYSMENU) p.sysMenu = {p.caption.left, p.caption.top, p.caption.left + kCaptionHeight, p.caption.bottom};
+    }
+    return p;
+}
+
+void fillSurface(Surface& s, const Rect& r, Color c) { s.fill(r, c); }
+
+void drawSysMenuBox(Surface& s, const Rect& box) {
+    fillSurface(s, box, colors::face);
+    // The "space bar": a white bar with a dark shadow, centred.
+    int bw = box.width() - 6, x = box.left + 3, y = box.top + box.height() / 2 - 1;
+    fillSurface(s, {x + 1, y + 1, x + bw + 1, y + 3 + 1}, colors::shadow);
+    fillSurface(s, {x, y, x + bw, y + 3}, colors::white);
+    s.fill({x, y, x + bw, y + 1}, colors::white);
+    // Its outline, as the bar is seen in 3.1: black edge around the white.
+    for (int i = x; i < x + bw; ++i) s.setPixel(i, y - 1 < box.top ? y : y - 1, colors::face);
+    fillSurface(s, {box.right, box.top, box.right + 1, box.bottom}, colors::black);
+}
+
+}  // namespace
+
+void drawFrame(Window& w) {
+    w.frameDirty = false;
+    if (w.isChild() || w.surface.empty()) return;
+    Surface& s = w.surface;
+    bool active = sys().active == w.handle;
+    Insets in = frameInsets(w.style);
+    Rect all = s.bounds();
+    Color frameColor = active ? colors::activeCaption : colors::inactiveCaption;
+    if (in.left > 1) {
+        // Dialog frame: black outline, a band of the caption colour, black inside.
+        s.fill(all, colors::black);
+        Rect band{1, 1, all.right - 1, all.bottom - 1};
+        s.fill(band, frameColor);
+        Rect inner{in.left - 1, in.left - 1, all.right - in.right + 1, all.bottom - in.bottom + 1};
+        s.fill({inner.left, inner.top, inner.right, inner.top + 1}, colors::black);
+        s.fill({inner.left, inner.bottom - 1, inner.right, inner.bottom}, colors::black);
+        s.fill({inner.left, inner.top, inner.left + 1, inner.bottom}, colors::black);
+        s.fill({inner.right - 1, inner.top, inner.right, inner.bottom}, colors::black);
+    } else if (in.left == 1) {
+        s.fill({0, 0, all.right, 1}, colors::black);
+        s.fill({0, all.bottom - 1, all.right, all.bottom}, colors::black);
+        s.fill({0, 0, 1, all.bottom}, colors::black);
+        s.fill({all.right - 1, 0, all.right, all.bottom}, colors::black);
+    }
+    FrameParts p = partsOf(w);
+    if (!p.caption.empty()) {
+        s.fill(p.caption, active ? colors::activeCaption : colors::inactiveCaption);
+        // The line between caption and client area.
+        s.fill({p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, colors::black);
+        Rect textBox = p.caption;
+        if (!p.sysMenu.empty()) {
+            drawSysMenuBox(s, p.sysMenu);
+            textBox.left = p.sysMenu.right + 1;
+        }
+        Rect clip = textBox;
+        Color textColor = active ? colors::white : colors::black;
+        layoutText(&s, sys().font(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix, textColor,
+                   clip);
+    }
+    if (w.style & WS_VISIBLE) screenChanged(w.rect);
+}
+
+int hitTestFrame(const Window& w, Point screen) {
+    if (!w.rect.contains(screen)) return HTNOWHERE;
+    Point p{screen.x - w.rect.left, screen.y - w.rect.top};
+    FrameParts parts = partsOf(w);
+    if (parts.client.contains(p)) return HTCLIENT;
+    if (parts.sysMenu.contains(p)) return HTSYSMENU;
+    if (parts.caption.contains(p)) return HTCAPTION;
+    return HTBORDER;
+}
+
+}  // namespace win16

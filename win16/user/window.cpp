@@ -1,0 +1,482 @@
+// Window classes, the window tree, position, size and visibility.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "win16/user/dialog.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+
+Window::~Window() = default;
+
+namespace {
+
+std::string classKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+const WindowClass* findClass(LPCSTR name) {
+    auto& classes = sys().classes;
+    auto it = classes.find(classKey(name ? name : ""));
+    return it == classes.end() ? nullptr : &it->second;
+}
+
+void notifyShown(Window& w, bool shown) {
+    if (w.isChild() || !sys().observer) return;
+    if (shown)
+        sys().observer->shown(w.handle);
+    else
+        sys().observer->hidden(w.handle);
+}
+
+// Top-level windows other than h that could take the activation when h goes.
+HWND nextToActivate(HWND gone) {
+    Window* w = win(gone);
+    if (w && w->owner) {
+        Window* o = win(w->owner);
+        if (o && isVisible(*o) && isEnabled(*o)) return w->owner;
+    }
+    for (HWND h : sys().zorder) {
+        Window* c = win(h);
+        if (h != gone && c && isVisible(*c) && isEnabled(*c) && !c->remote) return h;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Window* win(HWND h) { return sys().window(h); }
+
+Window& topLevel(Window& w) {
+    Window* p = &w;
+    while (p->isChild() && win(p->parent)) p = win(p->parent);
+    return *p;
+}
+
+HWND topLevelOf(HWND h) {
+    Window* w = win(h);
+    return w ? topLevel(*w).handle : 0;
+}
+
+bool isVisible(const Window& w) {
+    const Window* p = &w;
+    while (p) {
+        if (!(p->style & WS_VISIBLE)) return false;
+        p = p->isChild() ? win(p->parent) : nullptr;
+    }
+    return true;
+}
+
+bool isEnabled(const Window& w) { return !(w.style & WS_DISABLED); }
+
+Insets frameInsets(DWORD style) {
+    if (style & WS_CHILD) return style & WS_BORDER ? Insets{1, 1, 1, 1} : Insets{};
+    Insets in;
+    bool modalFrame = (style & DS_MODALFRAME) || (style & WS_CAPTION) == WS_DLGFRAME;
+    int f = modalFrame ? GetSystemMetrics(SM_CXDLGFRAME) : (style & WS_BORDER) ? 1 : 0;
+    in = {f, f, f, f};
+    if ((style & WS_CAPTION) == WS_CAPTION) in.top += kCaptionHeight + 1;
+    return in;
+}
+
+Rect clientInSurface(const Window& w) {
+    Insets in = frameInsets(w.style);
+    Rect r{in.left, in.top, std::max(in.left, w.rect.width() - in.right), std::max(in.top, w.rect.height() - in.bottom)};
+    if (!w.isChild()) return r;
+    Window* parent = win(w.parent);
+    if (!parent) return r;
+    Rect pc = clientInSurface(*parent);
+    return r.offset(pc.left + w.rect.left, pc.top + w.rect.top);
+}
+
+Point clientOriginOnScreen(const Window& w) {
+    Rect c = clientInSurface(w);
+    Rect top = topLevel(const_cast<Window&>(w)).rect;
+    return {top.left + c.left, top.top + c.top};
+}
+
+Rect windowOnScreen(const Window& w) {
+    if (!w.isChild()) return w.rect;
+    Window* parent = win(w.parent);
+    Point o = parent ? clientOriginOnScreen(*parent) : Point{};
+    return w.rect.offset(o.x, o.y);
+}
+
+}  // namespace win16
+
+using namespace win16;
+
+BOOL RegisterClass(const WNDCLASS FAR* wc) {
+    if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return FALSE;
+    std::string key = classKey(wc->lpszClassName);
+    if (sys().classes.count(key)) return FALSE;
+    WindowClass c;
+    c.name = wc->lpszClassName;
+    c.style = wc->style;
+    c.proc = wc->lpfnWndProc;
+    c.instance = wc->hInstance;
+    c.icon = wc->hIcon;
+    c.background = wc->hbrBackground;
+    sys().classes.emplace(key, std::move(c));
+    return TRUE;
+}
+
+BOOL UnregisterClass(LPCSTR name, HINSTANCE) {
+    std::string key = classKey(name ? name : "");
+    auto it = sys().classes.find(key);
+    if (it == sys().classes.end() || it->second.builtIn) return FALSE;
+    bool inUse = false;
+    sys().windows.forEach([&](HWND, Window& w) { inUse = inUse || w.cls == &it->second; });
+    if (inUse) return FALSE;
+    sys().classes.erase(it);
+    return TRUE;
+}
+
+HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
+                  HMENU menu, HINSTANCE instance, void FAR* param) {
+    const WindowClass* cls = findClass(className);
+    if (!cls) return 0;
+    bool child = (style & WS_CHILD) != 0;
+    if (child && !win(parent)) return 0;
+    auto owned = std::make_unique<Window>();
+    Window* w = owned.get();
+    HWND h = sys().windows.add(std::move(owned));
+    if (!h) return 0;
+    w->handle = h;
+    w->cls = cls;
+    w->proc = cls->proc;
+    w->instance = instance;
+    w->text = windowName ? windowName : "";
+    w->style = style & ~WS_VISIBLE;
+    w->rect = {x, y, x + std::max(width, 0), y + std::max(height, 0)};
+    if (child) {
+        w->parent = parent;
+        w->id = WORD(menu);
+        win(parent)->children.push_back(h);
+    } else {
+        Window* o = win(parent);
+        w->owner = o ? topLevel(*o).handle : 0;
+        w->surface = Surface(w->rect.width(), w->rect.height(), rgb(255, 255, 255));
+        sys().zorder.insert(sys().zorder.begin(), h);
+    }
+    w->updateRect = Rect{0, 0, w->rect.width(), w->rect.height()};
+    w->eraseNeeded = true;
+    w->frameDirty = true;
+
+    (void)param;
+    if (!sendMsg(h, WM_NCCREATE, 0, 0) || sendMsg(h, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(h);
+        return 0;
+    }
+    if (style & WS_VISIBLE) ShowWindow(h, SW_SHOW);
+    return h;
+}
+
+void win16::destroyTree(HWND h) {
+    Window* w = win(h);
+    if (!w || w->destroying) return;
+    w->destroying = true;
+    sendMsg(h, WM_DESTROY, 0, 0);
+    std::vector<HWND> kids = w->children;
+    for (HWND c : kids) destroyTree(c);
+    sendMsg(h, WM_NCDESTROY, 0, 0);
+    if (sys().focus == h) sys().focus = 0;
+    if (sys().capture == h) sys().capture = 0;
+    if (sys().active == h) sys().active = 0;
+    if (sys().drag.window == h) sys().drag = {};
+    if (w->isChild()) {
+        if (Window* p = win(w->parent)) std::erase(p->children, h);
+    } else {
+        std::erase(sys().zorder, h);
+    }
+    sys().windows.remove(h);
+}
+
+BOOL DestroyWindow(HWND h) {
+    Window* w = win(h);
+    if (!w || w->destroying) return FALSE;
+    bool top = !w->isChild();
+    if (isVisible(*w) || (top && (w->style & WS_VISIBLE))) ShowWindow(h, SW_HIDE);
+    // Owned top-level windows go with their owner.
+    std::vector<HWND> owned;
+    for (HWND o : sys().zorder)
+        if (Window* ow = win(o); ow && ow->owner == h) owned.push_back(o);
+    for (HWND o : owned) DestroyWindow(o);
+    if (top && sys().observer) sys().observer->destroyed(h);
+    destroyTree(h);
+    if (top) {
+        if (!sys().active) activateWindow(nextToActivate(h));
+        updateTitle();
+    }
+    return TRUE;
+}
+
+BOOL IsWindow(HWND h) { return win(h) != nullptr; }
+
+BOOL ShowWindow(HWND h, int cmd) {
+    Window* w = win(h);
+    if (!w) return FALSE;
+    bool wasVisible = (w->style & WS_VISIBLE) != 0;
+    bool show = cmd != SW_HIDE;
+    if (show == wasVisible) {
+        if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w))
+            activateWindow(h);
+        return wasVisible;
+    }
+    sendMsg(h, WM_SHOWWINDOW, show ? 1 : 0, 0);
+    w = win(h);
+    if (!w) return FALSE;
+    if (show) {
+        w->style |= WS_VISIBLE;
+        invalidateWhole(*w);
+        if (!w->isChild()) {
+            notifyShown(*w, true);
+            screenChanged(w->rect);
+            if (cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) activateWindow(h);
+        }
+    } else {
+        Rect onScreen = windowOnScreen(*w);
+        w->style &= ~WS_VISIBLE;
+        if (w->isChild()) {
+            if (Window* p = win(w->parent)) {
+                Rect r = w->rect;
+                invalidateClient(*p, &r, true);
+            }
+            if (sys().focus == h) SetFocus(0);
+        } else {
+            notifyShown(*w, false);
+            screenChanged(onScreen);
+            if (sys().active == h || (sys().focus && topLevelOf(sys().focus) == h)) {
+                HWND next = nextToActivate(h);
+                if (sys().focus && topLevelOf(sys().focus) == h) sys().focus = 0;
+                activateWindow(next);
+            }
+        }
+    }
+    return wasVisible;
+}
+
+BOOL IsWindowVisible(HWND h) {
+    Window* w = win(h);
+    return w && isVisible(*w);
+}
+
+BOOL EnableWindow(HWND h, BOOL enable) {
+    Window* w = win(h);
+    if (!w) return FALSE;
+    bool wasDisabled = !isEnabled(*w);
+    if (bool(enable) == !wasDisabled) return wasDisabled;
+    if (enable) {
+        w->style &= ~WS_DISABLED;
+    } else {
+        w->style |= WS_DISABLED;
+        // A disabled window can't keep the focus.
+        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) SetFocus(0);
+    }
+    sendMsg(h, WM_ENABLE, enable ? 1 : 0, 0);
+    if ((w = win(h))) invalidateClient(*w, nullptr, true);
+    return wasDisabled;
+}
+
+BOOL IsWindowEnabled(HWND h) {
+    Window* w = win(h);
+    return w && isEnabled(*w);
+}
+
+static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool size, bool redraw) {
+    Window* w = win(h);
+    if (!w) return;
+    Rect old = w->rect;
+    Rect oldScreen = windowOnScreen(*w);
+    Rect r = old;
+    if (move) r = {x, y, x + r.width(), y + r.height()};
+    if (size) r.right = r.left + std::max(cx, 0), r.bottom = r.top + std::max(cy, 0);
+    if (r == old) return;
+    w->rect = r;
+    bool resized = r.width() != old.width() || r.height() != old.height();
+    if (!w->isChild()) {
+        if (resized) {
+            w->surface = Surface(r.width(), r.height(), rgb(255, 255, 255));
+            invalidateWhole(*w);
+        }
+        if (w->style & WS_VISIBLE) {
+            screenChanged(oldScreen);
+            screenChanged(r);
+        }
+    } else if (Window* p = win(w->parent)) {
+        invalidateClient(*p, &old, true);
+        invalidateWhole(*w);
+    }
+    if (!move || old.left != r.left || old.top != r.top) sendMsg(h, WM_MOVE, 0, MAKELONG(r.left, r.top));
+    if (resized) {
+        Rect c = clientInSurface(*w);
+        sendMsg(h, WM_SIZE, 0, MAKELONG(c.width(), c.height()));
+    }
+    if ((w = win(h)) && redraw && isVisible(*w)) invalidateWhole(*w);
+    if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && sys().observer) sys().observer->moved(h);
+}
+
+void MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) { placeWindow(h, x, y, cx, cy, true, true, repaint); }
+
+BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = win(h);
+    if (!w) return FALSE;
+    placeWindow(h, x, y, cx, cy, !(flags & SWP_NOMOVE), !(flags & SWP_NOSIZE), !(flags & SWP_NOREDRAW));
+    if (!(flags & SWP_NOZORDER) && !w->isChild()) {
+        auto& z = sys().zorder;
+        std::erase(z, h);
+        if (after == HWND_BOTTOM)
+            z.push_back(h);
+        else
+            z.insert(z.begin(), h);
+        screenChanged(w->rect);
+    }
+    if (flags & SWP_SHOWWINDOW) ShowWindow(h, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
+    if (flags & SWP_HIDEWINDOW) ShowWindow(h, SW_HIDE);
+    return TRUE;
+}
+
+void GetWindowRect(HWND h, RECT FAR* r) {
+    Window* w = win(h);
+    if (!w || !r) return;
+    Rect s = windowOnScreen(*w);
+    *r = {s.left, s.top, s.right, s.bottom};
+}
+
+void GetClientRect(HWND h, RECT FAR* r) {
+    Window* w = win(h);
+    if (!w || !r) return;
+    Rect c = clientInSurface(*w);
+    *r = {0, 0, c.width(), c.height()};
+}
+
+void ClientToScreen(HWND h, POINT FAR* p) {
+    Window* w = win(h);
+    if (!w || !p) return;
+    Point o = clientOriginOnScreen(*w);
+    p->x += o.x;
+    p->y += o.y;
+}
+
+void ScreenToClient(HWND h, POINT FAR* p) {
+    Window* w = win(h);
+    if (!w || !p) return;
+    Point o = clientOriginOnScreen(*w);
+    p->x -= o.x;
+    p->y -= o.y;
+}
+
+HWND GetWindow(HWND h, UINT rel) {
+    Window* w = win(h);
+    if (!w) return 0;
+    if (rel == GW_OWNER) return w->isChild() ? 0 : w->owner;
+    if (rel == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
+    const std::vector<HWND>* list = nullptr;
+    if (w->isChild()) {
+        Window* p = win(w->parent);
+        if (!p) return 0;
+        list = &p->children;
+    } else {
+        list = &sys().zorder;
+    }
+    if (list->empty()) return 0;
+    auto it = std::find(list->begin(), list->end(), h);
+    switch (rel) {
+        case GW_HWNDFIRST: return list->front();
+        case GW_HWNDLAST: return list->back();
+        case GW_HWNDNEXT: return (it == list->end() || it + 1 == list->end()) ? 0 : *(it + 1);
+        case GW_HWNDPREV: return (it == list->begin() || it == list->end()) ? 0 : *(it - 1);
+        default: return 0;
+    }
+}
+
+HWND GetParent(HWND h) {
+    Window* w = win(h);
+    if (!w) return 0;
+    return w->isChild() ? w->parent : w->owner;
+}
+
+WORD GetWindowWord(HWND h, int offset) {
+    Window* w = win(h);
+    if (!w) return 0;
+    switch (offset) {
+        case GWW_HINSTANCE: return w->instance;
+        case GWW_HWNDPARENT: return GetParent(h);
+        case GWW_ID: return w->id;
+        default: return 0;
+    }
+}
+
+LONG GetWindowLong(HWND h, int offset) {
+    Window* w = win(h);
+    if (!w) return 0;
+    if (offset == GWL_STYLE) return LONG(w->style);
+    if (offset == DWL_MSGRESULT && w->dialog) return w->dialog->msgResult;
+    return 0;
+}
+
+LONG SetWindowLong(HWND h, int offset, LONG value) {
+    Window* w = win(h);
+    if (!w) return 0;
+    LONG old = GetWindowLong(h, offset);
+    if (offset == GWL_STYLE) {
+        w->style = DWORD(value);
+        invalidateWhole(*w);
+    } else if (offset == DWL_MSGRESULT && w->dialog) {
+        w->dialog->msgResult = value;
+    }
+    return old;
+}
+
+HWND FindWindow(LPCSTR className, LPCSTR title) {
+    const WindowClass* cls = className ? findClass(className) : nullptr;
+    for (HWND h : sys().zorder) {
+        Window* w = win(h);
+        if (!w || w->remote) continue;
+        if (className && w->cls != cls) continue;
+        if (title && w->text != title) continue;
+        return h;
+    }
+    // The main window of another running instance stands behind a proxy.
+    if (sys().driver().previousInstance()) {
+        for (HWND h : sys().zorder)
+            if (Window* w = win(h); w && w->remote) return h;
+        auto proxy = std::make_unique<Window>();
+        proxy->remote = true;
+        proxy->cls = cls;
+        proxy->text = title ? title : "";
+        Window* p = proxy.get();
+        HWND h = sys().windows.add(std::move(proxy));
+        p->handle = h;
+        sys().zorder.push_back(h);
+        return h;
+    }
+    return 0;
+}
+
+BOOL BringWindowToTop(HWND h) {
+    Window* w = win(h);
+    if (!w) return FALSE;
+    if (w->remote) return sys().driver().raiseOtherInstance() ? TRUE : FALSE;
+    Window& top = topLevel(*w);
+    auto& z = sys().zorder;
+    std::erase(z, top.handle);
+    z.insert(z.begin(), top.handle);
+    if (top.style & WS_VISIBLE) {
+        screenChanged(top.rect);
+        if (isEnabled(top)) activateWindow(top.handle);
+    }
+    return TRUE;
+}
+
+void SetWindowText(HWND h, LPCSTR text) { sendMsg(h, WM_SETTEXT, 0, FarPtr(text)); }
+
+int GetWindowText(HWND h, LPSTR buffer, int max) {
+    if (!buffer || max <= 0) return 0;
+    return int(sendMsg(h, WM_GETTEXT, WPARAM(max), FarPtr(buffer)));
+}
+
+int GetWindowTextLength(HWND h) { return int(sendMsg(h, WM_GETTEXTLENGTH, 0, 0)); }
