@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -144,6 +145,15 @@ protected:
 
 enum class Way { Mouse, Space, KeyboardClick };
 
+const char* wayName(Way w) {
+    static const char* const names[] = {"Mouse", "Space", "KeyboardClick"};
+    return names[int(w)];
+}
+
+void PrintTo(Way w, std::ostream* os) {
+    *os << wayName(w);
+}
+
 struct ClickCase {
     const char* name;
     DWORD style;
@@ -151,6 +161,10 @@ struct ClickCase {
     WORD checkAfter;
     bool notifies;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ClickCase kClickCases[] = {
     {"Push", BS_PUSHBUTTON, 0, 0, true},
@@ -212,8 +226,7 @@ TEST_P(ButtonClick, ChangesCheckAndNotifiesParent) {
 }
 
 std::string clickCaseName(const ::testing::TestParamInfo<std::tuple<ClickCase, Way>>& info) {
-    static const char* const ways[] = {"Mouse", "Space", "KeyboardClick"};
-    return std::string(std::get<0>(info.param).name) + "_" + ways[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).name) + "_" + wayName(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ButtonClick,
@@ -252,6 +265,10 @@ struct GroupCase {
     int clicked;
     std::vector<int> checks;  // per child; -1 where the child keeps no check
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) {
+    *os << "click " << c.clicked;
+}
 
 class RadioGroup : public ButtonTest, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -322,6 +339,10 @@ struct PressCase {
     std::vector<Step> steps;
     bool clicks;
 };
+
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PressCase kPressCases[] = {
     {"PressAndRelease", {{Act::Down}, {Act::Up}}, true},
@@ -530,6 +551,10 @@ struct RepaintCase {
     std::function<void(HWND button, HWND other)> prepare;  // before the first picture
     std::function<void(HWND button, HWND other)> change;
 };
+
+void PrintTo(const RepaintCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void nothing(HWND, HWND) {}
 

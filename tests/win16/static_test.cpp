@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,10 @@ struct TextCase {
     int width;
     Expect expect;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const TextCase kTextCases[] = {
     {"LeftShort", SS_LEFT, "Short", 150, Expect::OneLineAtLeft},
@@ -240,6 +245,10 @@ struct ShapeCase {
     int color;
     bool filled;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const ShapeCase kShapeCases[] = {
     {"BlackRect", SS_BLACKRECT, COLOR_WINDOWFRAME, true}, {"GrayRect", SS_GRAYRECT, COLOR_BACKGROUND, true},

@@ -60,7 +60,8 @@ Color textColor(const Look& look, int enabledColor) {
     return sysColor(look.enabled ? enabledColor : COLOR_GRAYTEXT);
 }
 
-// The dotted focus rectangle one pixel around the text, kept inside limit.
+// The dotted focus rectangle around the text, marginX and marginY pixels out,
+// kept inside limit.
 void drawFocus(Canvas& c, const Look& look, const Rect& textExtent, const Rect& limit, int marginX, int marginY) {
     if (!look.focused || look.text.empty()) return;
     Rect r{textExtent.left - marginX, textExtent.top - marginY, textExtent.right + marginX,

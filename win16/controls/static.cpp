@@ -70,7 +70,7 @@ LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         case WM_GETDLGCODE:
             return DLGC_STATIC;
         case WM_NCHITTEST:
-            return HTCLIENT;
+            return HTTRANSPARENT;
         case WM_ERASEBKGND:
             return TRUE;  // a frame's inside is its parent's
         case WM_PAINT:
