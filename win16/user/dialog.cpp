@@ -51,9 +51,8 @@ HWND dialogOf(HWND h) {
     return 0;
 }
 
-HWND createDialogFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
-    const res::DialogTemplate* t = findTemplate(name);
-    if (!t) return 0;
+HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& tmpl, HWND owner, DLGPROC proc) {
+    const res::DialogTemplate* t = &tmpl;
     DWORD style = t->style & ~WS_VISIBLE;
     // Popup dialogs are placed from their owner's client origin.
     Point origin{};
@@ -132,9 +131,14 @@ int runModal(HWND dlg, HWND owner) {
 using namespace win16;
 
 int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
+    const res::DialogTemplate* t = findTemplate(name);
+    return t ? dialogBoxIndirect(instance, *t, owner, proc) : -1;
+}
+
+int win16::dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc) {
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
-    HWND dlg = createDialogFromTemplate(instance, name, owner, proc);
+    HWND dlg = createDialogFromTemplate(instance, t, owner, proc);
     if (!dlg) {
         if (ownerWasEnabled) EnableWindow(owner, TRUE);
         return -1;

@@ -1,6 +1,7 @@
 // What the dialog manager keeps for each dialog window.
 #pragma once
 
+#include "win16/resources.h"
 #include "win16/windows.h"
 
 namespace win16 {
@@ -15,8 +16,11 @@ struct DialogState {
     LRESULT msgResult = 0;    // DWL_MSGRESULT
 };
 
-// Builds a dialog from a template of the application's resources.
-HWND createDialogFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc);
+// Builds a dialog from a template (of the resources, or made in memory, as
+// a message box's is).
+HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc);
+// DialogBox on a template in memory.
+int dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc);
 // The dialog window that contains hwnd (hwnd itself when it is one), or 0.
 HWND dialogOf(HWND hwnd);
 // Moves the focus to ctl the way the dialog manager does (an edit gets its
