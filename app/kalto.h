@@ -30,6 +30,9 @@ void PaintTiledBackground(HWND hwnd);
 /* Leaving a step: the dialog ends first, then the next step is posted to its
  * owner, so step dialogs never nest. */
 void GoToStep(HWND hDlg, WORD step);
+/* What every step dialog does alike: the tiled background, "Annulla" (also
+ * Esc and Close) and "?". A step procedure passes what it leaves here. */
+BOOL StepDefault(HWND hDlg, UINT message, WPARAM wParam, WORD step);
 
 typedef struct tagSTEPROW {
     LPCSTR lpszTemplate;

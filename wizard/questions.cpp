@@ -31,16 +31,8 @@ static BOOL QuestionDlgProc(const QUESTION* q, HWND hDlg, UINT message, WPARAM w
             SetAvanti(hDlg, *q->pAnswer);
             return TRUE;
 
-        case WM_PAINT:
-            PaintTiledBackground(hDlg);
-            return TRUE;
-
         case WM_COMMAND:
             switch (wParam) {
-                case IDC_ANNULLA:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
-
                 case IDC_AVANTI:
                     ReadAnswer(hDlg, q->pAnswer);
                     GoToStep(hDlg, q->wNext);
@@ -57,14 +49,10 @@ static BOOL QuestionDlgProc(const QUESTION* q, HWND hDlg, UINT message, WPARAM w
                     if (HIWORD(lParam) == BN_CLICKED) ReadAnswer(hDlg, q->pAnswer);
                     SetAvanti(hDlg, *q->pAnswer);
                     return TRUE;
-
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[q->wStep].dwHelpContext);
-                    return TRUE;
             }
-            return FALSE;
+            break;
     }
-    return FALSE;
+    return StepDefault(hDlg, message, wParam, q->wStep);
 }
 
 BOOL CALLBACK SCELTA_1_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,16 +15,8 @@ BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             CheckDlgButton(hDlg, IDC_INSERTI_MONOUSO, wizard.repeatedShortNoise == 0);
             return TRUE;
 
-        case WM_PAINT:
-            PaintTiledBackground(hDlg);
-            return TRUE;
-
         case WM_COMMAND:
             switch (wParam) {
-                case IDC_ANNULLA:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
-
                 case IDC_AVANTI:
                     /* The dialog stays readable until this procedure returns. */
                     EndDialog(hDlg, 1);
@@ -35,12 +27,8 @@ BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                 case IDC_INDIETRO:
                     GoToStep(hDlg, 2);
                     return TRUE;
-
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[3].dwHelpContext);
-                    return TRUE;
             }
-            return FALSE;
+            break;
     }
-    return FALSE;
+    return StepDefault(hDlg, message, wParam, 3);
 }

@@ -21,16 +21,8 @@ BOOL CALLBACK SCELTA_4_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             EnableWindow(GetDlgItem(hDlg, IDC_AVANTI), wizard.haveLAeq + wizard.haveLCeq + wizard.haveOctaveBands != 0);
             return TRUE;
 
-        case WM_PAINT:
-            PaintTiledBackground(hDlg);
-            return TRUE;
-
         case WM_COMMAND:
             switch (wParam) {
-                case IDC_ANNULLA:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
-
                 case IDC_AVANTI:
                     StoreNoiseData(hDlg);
                     GoToStep(hDlg, 5);
@@ -49,12 +41,8 @@ BOOL CALLBACK SCELTA_4_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                                                                    IsDlgButtonChecked(hDlg, IDC_LCEQ) ||
                                                                    IsDlgButtonChecked(hDlg, IDC_OTTAVA));
                     return TRUE;
-
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[4].dwHelpContext);
-                    return TRUE;
             }
-            return FALSE;
+            break;
     }
-    return FALSE;
+    return StepDefault(hDlg, message, wParam, 4);
 }

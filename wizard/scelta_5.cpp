@@ -68,20 +68,12 @@ BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             SetAvanti(hDlg);
             return TRUE;
 
-        case WM_PAINT:
-            PaintTiledBackground(hDlg);
-            return TRUE;
-
         case WM_NCRBUTTONDOWN:
             if (wParam == HTCAPTION) MessageBeep(0);
             return TRUE;
 
         case WM_COMMAND:
             switch (wParam) {
-                case IDC_ANNULLA:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
-
                 case IDC_AVANTI:
                     /* With no method checked (the stored one's button may be
                      * disabled by new data) nothing happens. */
@@ -110,12 +102,8 @@ BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                 case IDC_OPZIONI:
                     OpenOptions(hDlg);
                     return TRUE;
-
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[5].dwHelpContext);
-                    return TRUE;
             }
-            return FALSE;
+            break;
     }
-    return FALSE;
+    return StepDefault(hDlg, message, wParam, 5);
 }

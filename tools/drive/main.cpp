@@ -157,7 +157,7 @@ private:
             t.kind = win16::InputKind::Text;
             for (char32_t u : win16::utf8ToCodepoints(rest)) {
                 // One character at a time, as a typist would.
-                t.text = encode(u);
+                t.text = win16::codepointToUtf8(u);
                 driver_.pushEvent(t);
             }
         } else if (verb == "click" || verb == "rclick") {
@@ -179,26 +179,6 @@ private:
         } else {
             error("unknown action " + text);
         }
-    }
-
-    static std::string encode(char32_t u) {
-        std::string s;
-        if (u < 0x80) {
-            s += char(u);
-        } else if (u < 0x800) {
-            s += char(0xC0 | (u >> 6));
-            s += char(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            s += char(0xE0 | (u >> 12));
-            s += char(0x80 | ((u >> 6) & 0x3F));
-            s += char(0x80 | (u & 0x3F));
-        } else {
-            s += char(0xF0 | (u >> 18));
-            s += char(0x80 | ((u >> 12) & 0x3F));
-            s += char(0x80 | ((u >> 6) & 0x3F));
-            s += char(0x80 | (u & 0x3F));
-        }
-        return s;
     }
 
     win16::HeadlessDriver& driver_;

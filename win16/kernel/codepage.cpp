@@ -73,6 +73,12 @@ std::optional<unsigned char> unicodeToCp1252(char32_t u) {
     return std::nullopt;
 }
 
+std::string codepointToUtf8(char32_t u) {
+    std::string out;
+    appendUtf8(out, u);
+    return out;
+}
+
 std::string cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
     out.reserve(cp1252.size());

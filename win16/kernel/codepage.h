@@ -15,6 +15,8 @@ char32_t cp1252ToUnicode(unsigned char c);
 std::optional<unsigned char> unicodeToCp1252(char32_t u);
 
 std::string cp1252ToUtf8(std::string_view cp1252);
+// One code point as UTF-8.
+std::string codepointToUtf8(char32_t u);
 // Converts UTF-8 to Windows-1252; returns nothing if a character can't be
 // held by the page or the UTF-8 is malformed.
 std::optional<std::string> utf8ToCp1252(std::string_view utf8);
