@@ -69,8 +69,11 @@ std::optional<KeyPress> parseCombo(const std::string& combo) {
         k.vk = it->second.vk;
         k.text = it->second.text;
     }
-    // Alt or Ctrl with a key types nothing: Alt makes it a mnemonic.
-    if (k.modifiers & (win16::ModAlt | win16::ModCtrl)) k.text.clear();
+    // Ctrl with a key types nothing. With Alt a letter or digit types
+    // nothing either (the key is the mnemonic); another character comes
+    // along as the layout makes it, as the display driver passes it.
+    bool alnum = k.text.size() == 1 && std::isalnum(static_cast<unsigned char>(k.text[0]));
+    if ((k.modifiers & win16::ModCtrl) || ((k.modifiers & win16::ModAlt) && alnum)) k.text.clear();
     return k;
 }
 

@@ -12,7 +12,7 @@ namespace win16 {
 enum class InputKind {
     KeyDown,    // vk, modifiers
     KeyUp,      // vk, modifiers
-    Text,       // text: UTF-8 of what a key typed (never sent while Alt is held)
+    Text,       // text: UTF-8 of what a key typed; with ModAlt a mnemonic that is no letter or digit
     MouseDown,  // x, y (screen), button
     MouseUp,    // x, y, button
     MouseMove,  // x, y

@@ -117,7 +117,9 @@ void processInput(const InputEvent& ev) {
                     MessageBeep(0);
                     continue;
                 }
-                if (target) post(target, WM_CHAR, WPARAM(*c), 1);
+                // Alt makes it a mnemonic, as WM_SYSCHAR (letters and digits
+                // come from TranslateMessage instead).
+                if (target) post(target, (ev.modifiers & ModAlt) ? WM_SYSCHAR : WM_CHAR, WPARAM(*c), 1);
             }
             break;
         }

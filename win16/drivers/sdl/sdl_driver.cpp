@@ -1,5 +1,7 @@
 #include "win16/drivers/sdl/sdl_driver.h"
 
+#include <cctype>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -295,7 +297,15 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
         case SDL_TEXTINPUT:
             // The text follows its key in the queue, so the modifiers of that
             // key tell whether Alt was down when it was typed.
-            if (altHeld(lastKeyMod_) || e.text.text[0] == '\0') return false;
+            if (e.text.text[0] == '\0') return false;
+            if (altHeld(lastKeyMod_)) {
+                // With Alt a key is a mnemonic. Letters and digits are known
+                // from the key itself; other characters ("?" of "&?") only
+                // from what the layout makes of the key, so they come along.
+                const unsigned char c = static_cast<unsigned char>(e.text.text[0]);
+                if (e.text.text[1] == '\0' && c < 0x80 && std::isalnum(c)) return false;
+                event.modifiers = ModAlt;
+            }
             event.kind = InputKind::Text;
             event.text = e.text.text;
             return true;
