@@ -273,8 +273,13 @@ BOOL EnableWindow(HWND h, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
-        // A disabled window can't keep the focus.
-        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) SetFocus(0);
+        // A disabled window can't keep the focus. A dialog remembers which
+        // control had it, to give it back when it is enabled and active again
+        // (the owner of a modal dialog gets its focus back this way).
+        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) {
+            if (w->dialog && sys().focus != h) w->dialog->focusSave = sys().focus;
+            SetFocus(0);
+        }
     }
     sendMsg(h, WM_ENABLE, enable ? 1 : 0, 0);
     if ((w = win(h))) invalidateClient(*w, nullptr, true);
