@@ -34,6 +34,13 @@ public:
     virtual void helpRequested(const std::string& /*file*/, UINT /*command*/, DWORD /*data*/) {}
 };
 
+// A MessageBox call in progress: the box's owner (its top-level window, 0
+// for none) and the style it was asked for.
+struct MessageBoxCall {
+    HWND owner = 0;
+    UINT style = 0;
+};
+
 struct CaptionDrag {
     HWND window = 0;
     Point grab;  // where the mouse took the window, relative to its top-left
@@ -63,6 +70,8 @@ public:
     HWND capture = 0;
     CaptionDrag drag;
     Window* window(HWND h) const { return windows.get(h); }
+    // Message boxes being shown, innermost last: they nest as modal loops do.
+    std::vector<MessageBoxCall> messageBoxes;
 
     // --- messages ---
     std::deque<MSG> posted;
