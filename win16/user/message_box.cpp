@@ -44,7 +44,6 @@ struct ButtonSet {
     size_t count;
 };
 
-// Indexed by the low four bits of the style (MB_OK .. MB_RETRYCANCEL).
 constexpr ButtonSpec kOk{IDOK, "OK"};
 constexpr ButtonSpec kCancel{IDCANCEL, "Annulla"};
 constexpr ButtonSpec kYes{IDYES, "&Sì"};
@@ -53,6 +52,7 @@ constexpr ButtonSpec kRetry{IDRETRY, "&Riprova"};
 constexpr ButtonSpec kAbort{IDABORT, "&Interrompi"};
 constexpr ButtonSpec kIgnore{IDIGNORE, "&Ignora"};
 
+// Indexed by the low four bits of the style (MB_OK .. MB_RETRYCANCEL).
 constexpr std::array<ButtonSet, 6> kButtonSets = {
     ButtonSet{{kOk}, 1},                      // MB_OK
     ButtonSet{{kOk, kCancel}, 2},             // MB_OKCANCEL

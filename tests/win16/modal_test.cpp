@@ -1,0 +1,251 @@
+// Modal dialogs: the order of what happens as a dialog starts and ends, where
+// the focus goes, and what the loop leaves for the loop outside it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/win16/layer_test_support.h"
+#include "win16/user/internal.h"
+
+namespace win16::test {
+namespace {
+
+constexpr UINT kMsgAfter = WM_USER + 7;
+
+class ModalTest : public LayerTest {
+protected:
+    // An owner dialog with two buttons, the focus on the second.
+    void makeOwner() {
+        owner_.button(100, "Primo").button(101, "Secondo");
+        owner = modeless(owner_);
+        SetFocus(GetDlgItem(owner, 101));
+        ASSERT_EQ(GetFocus(), GetDlgItem(owner, 101));
+    }
+
+    // A dialog without WS_VISIBLE whose first tab stops are not usable: a
+    // static, a hidden button, a disabled one, then two that can be used.
+    Template& modalTemplate() {
+        modal_.label(5, "Etichetta")
+            .button(10, "Nascosto", WS_TABSTOP)
+            .button(11, "Spento", WS_TABSTOP | WS_VISIBLE | WS_DISABLED)
+            .button(12, "Primo")
+            .button(13, "Secondo");
+        return modal_;
+    }
+
+    HWND owner = 0;
+    HWND dialog = 0;
+
+private:
+    Template owner_;
+    Template modal_{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "Modale", 150, 10};
+};
+
+TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
+    makeOwner();
+    messageLog().entries.clear();
+    bool enabledAtInit = true;
+    HWND focusAtInit = 1;
+    bool aliveAfterEnd = false, visibleAfterEnd = false, ownerDisabledAfterEnd = false;
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+        if (h == owner) return std::nullopt;
+        if (msg == WM_INITDIALOG) {
+            dialog = h;
+            enabledAtInit = IsWindowEnabled(owner);
+            focusAtInit = GetFocus();
+        }
+        if (msg == WM_COMMAND && wp == 12) {
+            EndDialog(h, 42);
+            // Only marked: the dialog is still there, and so is the owner's state.
+            aliveAfterEnd = IsWindow(h);
+            visibleAfterEnd = IsWindowVisible(h);
+            ownerDisabledAfterEnd = !IsWindowEnabled(owner);
+            PostMessage(owner, kMsgAfter, 0, 0);
+            return TRUE;
+        }
+        return std::nullopt;
+    };
+    HWND focusWhileUp = 0, activeWhileUp = 0;
+    script({[&] {
+        focusWhileUp = GetFocus();
+        activeWhileUp = GetActiveWindow();
+        key(VK_RETURN);
+    }});
+
+    int result = dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+
+    EXPECT_EQ(result, 42);
+    EXPECT_FALSE(enabledAtInit) << "the owner is disabled before WM_INITDIALOG";
+    EXPECT_TRUE(focusAtInit == 0 || topLevelOf(focusAtInit) != owner) << "the owner lost the focus first";
+    EXPECT_EQ(focusWhileUp, GetDlgItem(dialog, 12));
+    EXPECT_EQ(activeWhileUp, dialog);
+    EXPECT_TRUE(aliveAfterEnd);
+    EXPECT_TRUE(visibleAfterEnd);
+    EXPECT_TRUE(ownerDisabledAfterEnd);
+
+    const MessageLog& log = messageLog();
+    auto init = log.of(WM_INITDIALOG);
+    ASSERT_EQ(init.size(), 1u);
+    EXPECT_EQ(init[0].wp, GetDlgItem(dialog, 12)) << "wParam: the first visible, enabled tab stop";
+
+    // The order, across the owner and the dialog.
+    std::vector<int> order = {
+        log.find(owner, WM_ENABLE, 0),      log.find(dialog, WM_INITDIALOG),
+        log.find(dialog, WM_SHOWWINDOW, 1), log.find(dialog, WM_ACTIVATE, WA_ACTIVE),
+        log.find(dialog, WM_COMMAND, 12),   log.find(owner, WM_ENABLE, 1),
+        log.find(dialog, WM_SHOWWINDOW, 0), log.find(dialog, WM_DESTROY),
+    };
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_GE(order[i], 0) << "step " << i << " never happened";
+    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << "steps " << i - 1 << " and " << i;
+    // The owner is active again before the dialog goes.
+    int ownerActive = -1;
+    for (size_t i = size_t(log.find(dialog, WM_SHOWWINDOW, 0)); i < log.entries.size(); ++i)
+        if (log.entries[i].hwnd == owner && log.entries[i].msg == WM_ACTIVATE && log.entries[i].wp != WA_INACTIVE) {
+            ownerActive = int(i);
+            break;
+        }
+    EXPECT_GE(ownerActive, 0);
+    EXPECT_LT(ownerActive, log.find(dialog, WM_DESTROY));
+
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_EQ(GetFocus(), GetDlgItem(owner, 101)) << "the owner's control gets the focus back";
+
+    // The message posted after EndDialog is the outer loop's.
+    EXPECT_EQ(log.find(owner, kMsgAfter), -1);
+    pump();
+    EXPECT_GE(messageLog().find(owner, kMsgAfter), 0);
+}
+
+TEST_F(ModalTest, ShownWithoutWsVisibleOnlyAfterInitDialog) {
+    makeOwner();
+    bool visibleAtInit = true;
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_INITDIALOG && h != owner) visibleAtInit = IsWindowVisible(h);
+        return std::nullopt;
+    };
+    bool visible = false;
+    script({[&] {
+        visible = IsWindowVisible(GetActiveWindow());
+        EndDialog(GetActiveWindow(), 3);
+    }});
+    EXPECT_EQ(dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc), 3);
+    EXPECT_FALSE(visibleAtInit);
+    EXPECT_TRUE(visible);
+}
+
+struct InitFocusCase {
+    const char* name;
+    bool disableFirst;  // WM_INITDIALOG disables the first tab stop
+    bool returnTrue;
+    int expected;  // the control with the focus once the dialog is up
+};
+
+class InitFocusTest : public ModalTest, public ::testing::WithParamInterface<InitFocusCase> {};
+
+TEST_P(InitFocusTest, FocusGoesToTheFirstUsableTabStop) {
+    const InitFocusCase& c = GetParam();
+    makeOwner();
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg != WM_INITDIALOG || h == owner) return std::nullopt;
+        dialog = h;
+        if (c.disableFirst) EnableWindow(GetDlgItem(h, 12), FALSE);
+        return c.returnTrue;
+    };
+    int focusId = -1;
+    script({[&] {
+        focusId = GetDlgCtrlID(GetFocus());
+        EndDialog(dialog, 1);
+    }});
+    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    EXPECT_EQ(focusId, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InitFocusTest,
+                         ::testing::Values(InitFocusCase{"First", false, true, 12},
+                                           InitFocusCase{"FirstDisabledByInit", true, true, 13},
+                                           InitFocusCase{"InitReturnsFalse", false, false, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModalTest, QuitInsideTheDialogEndsItAndReachesTheOuterLoop) {
+    makeOwner();
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_INITDIALOG && h != owner) dialog = h;
+        return std::nullopt;
+    };
+    script({[] { PostQuitMessage(9); }});
+    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    MSG m{};
+    EXPECT_FALSE(GetMessage(&m, 0, 0, 0));
+    EXPECT_EQ(m.message, WM_QUIT);
+    EXPECT_EQ(m.wParam, 9);
+}
+
+TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
+    makeOwner();
+    Template inner(WS_POPUP | WS_CAPTION | DS_MODALFRAME, "Interno", 300, 10);
+    inner.button(IDOK, "OK");
+    HWND outer = 0, innerDlg = 0;
+    int innerResult = 0;
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_INITDIALOG && h != owner) (outer ? innerDlg : outer) = h;
+        if (msg == WM_COMMAND && h == outer && wp == 13) {
+            innerResult = dialogBoxIndirect(sys().instance, inner.get(), outer, RecordingDlgProc);
+            return TRUE;
+        }
+        if (msg == WM_COMMAND && h == innerDlg && wp == IDOK) {
+            EndDialog(h, 5);
+            return TRUE;
+        }
+        return std::nullopt;
+    };
+    bool outerDisabled = false, ownerDisabled = false;
+    HWND focusAfterInner = 0;
+    script({
+        [&] { key(VK_TAB); },     // onto 13
+        [&] { key(VK_RETURN); },  // opens the inner dialog
+        [&] {
+            outerDisabled = !IsWindowEnabled(outer);
+            ownerDisabled = !IsWindowEnabled(owner);
+            key(VK_RETURN);  // ends it
+        },
+        [&] {
+            focusAfterInner = GetFocus();
+            EndDialog(outer, 1);
+        },
+    });
+    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    EXPECT_EQ(innerResult, 5);
+    EXPECT_TRUE(outerDisabled);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_EQ(GetDlgCtrlID(focusAfterInner), 13);
+    EXPECT_EQ(GetActiveWindow(), owner);
+    EXPECT_TRUE(IsWindowEnabled(owner));
+}
+
+TEST_F(ModalTest, OwnerOfADialogIsItsOwnersTopLevelWindow) {
+    makeOwner();
+    HWND ownerSeen = 0;
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_INITDIALOG && h != owner) {
+            ownerSeen = GetWindow(h, GW_OWNER);
+            EndDialog(h, 1);
+        }
+        return std::nullopt;
+    };
+    // Given a control of the owner, the dialog is owned by the window that holds it.
+    HWND ctl = GetDlgItem(owner, 100);
+    Template t = {};
+    t.button(IDOK, "OK");
+    HWND d = createDialogFromTemplate(sys().instance, t.get(), ctl, RecordingDlgProc);
+    EXPECT_EQ(GetWindow(d, GW_OWNER), owner);
+    DestroyWindow(d);
+    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    EXPECT_EQ(ownerSeen, owner);
+}
+
+}  // namespace
+}  // namespace win16::test
