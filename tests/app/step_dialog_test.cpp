@@ -61,17 +61,22 @@ LRESULT CALLBACK TiledProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProc(h, m, w, l);
 }
 
+// A borderless window painted as every step dialog is.
+HWND tiledWindow(int width, int height) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = TiledProc;
+    wc.lpszClassName = "tiled";
+    RegisterClass(&wc);
+    return CreateWindow("tiled", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, 0, 0, win16::sys().instance, nullptr);
+}
+
 }  // namespace
 
 // A client area of 300 x 200 takes 9 columns of 12 tiles of 34 x 17, the
 // ninth column and the twelfth row cut at the edge: every pixel is the
 // tile's pixel at (x mod 34, y mod 17).
 TEST_F(PaintTiledBackgroundTest, TilesTheWholeClientAreaFromTheTopLeft) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TiledProc;
-    wc.lpszClassName = "tiled";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("tiled", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, 0, 0, win16::sys().instance, nullptr);
+    HWND h = tiledWindow(300, 200);
     ASSERT_TRUE(h);
     UpdateWindow(h);
 
@@ -91,11 +96,7 @@ TEST_F(PaintTiledBackgroundTest, TilesTheWholeClientAreaFromTheTopLeft) {
 
 // Nothing of the bitmaps survives a paint: each one is loaded and released.
 TEST_F(PaintTiledBackgroundTest, ReleasesEverythingItCreates) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TiledProc;
-    wc.lpszClassName = "tiled";
-    RegisterClass(&wc);
-    HWND h = CreateWindow("tiled", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 50, 0, 0, win16::sys().instance, nullptr);
+    HWND h = tiledWindow(100, 50);
     auto count = [] {
         int n = 0;
         win16::sys().gdiObjects.forEach([&](uint16_t, const win16::GdiObject& o) { n += o.stock ? 0 : 1; });

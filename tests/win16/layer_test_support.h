@@ -98,7 +98,7 @@ public:
     }
     Template& item(int16_t id, const char* cls, const char* text, DWORD style, int16_t x, int16_t y, int16_t cx = 40,
                    int16_t cy = 14) {
-        items_.push_back({id, cls, text, style | WS_CHILD, x, y, cx, cy});
+        items_.push_back({id, cls, text, uint32_t(style | WS_CHILD), x, y, cx, cy});
         return *this;
     }
     // Common items, stacked down the dialog.

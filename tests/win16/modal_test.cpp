@@ -238,7 +238,7 @@ TEST_F(ModalTest, OwnerOfADialogIsItsOwnersTopLevelWindow) {
     };
     // Given a control of the owner, the dialog is owned by the window that holds it.
     HWND ctl = GetDlgItem(owner, 100);
-    Template t = {};
+    Template t;
     t.button(IDOK, "OK");
     HWND d = createDialogFromTemplate(sys().instance, t.get(), ctl, RecordingDlgProc);
     EXPECT_EQ(GetWindow(d, GW_OWNER), owner);
