@@ -5,7 +5,9 @@
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return DefWindowProc(h, m, w, l);
+}
 
 HWND popup(int width, int height) {
     WNDCLASS wc{};
@@ -41,13 +43,11 @@ TEST_P(CenterWindowTest, CentresOnTheWholeScreen) {
     EXPECT_EQ(r.bottom - r.top, c.height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CenterWindowTest,
-                         ::testing::Values(CenterCase{1024, 768, 320, 240, 352, 264},
-                                           CenterCase{1024, 768, 282, 175, 371, 296},
-                                           CenterCase{1024, 768, 1027, 100, -1, 334},
-                                           CenterCase{1024, 768, 1029, 771, -2, -1},
-                                           CenterCase{640, 480, 281, 165, 179, 157},
-                                           CenterCase{1024, 768, 0, 0, 512, 384}));
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CenterWindowTest,
+    ::testing::Values(CenterCase{1024, 768, 320, 240, 352, 264}, CenterCase{1024, 768, 282, 175, 371, 296},
+                      CenterCase{1024, 768, 1027, 100, -1, 334}, CenterCase{1024, 768, 1029, 771, -2, -1},
+                      CenterCase{640, 480, 281, 165, 179, 157}, CenterCase{1024, 768, 0, 0, 512, 384}));
 
 class PaintTiledBackgroundTest : public AppTest {};
 

@@ -19,7 +19,9 @@ const win16::res::DialogTemplate& templateNamed(const char* name) {
     return r.dialogs[0];
 }
 
-LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    return DefWindowProc(h, m, w, l);
+}
 
 class StepTest : public AppTest {
 protected:
@@ -111,10 +113,10 @@ TEST_F(StepTest, AnnullaEndsWithZeroAndPostsNothing) {
 }
 
 struct ArchiveCase {
-    UINT box;         // step 3's archive box at "Avanti"
-    short before;     // useArchive before step 3
-    WORD next;        // step 3's "Avanti" goes to
-    short after;      // useArchive after
+    UINT box;      // step 3's archive box at "Avanti"
+    short before;  // useArchive before step 3
+    WORD next;     // step 3's "Avanti" goes to
+    short after;   // useArchive after
 };
 
 class Step3ArchiveTest : public StepTest, public ::testing::WithParamInterface<ArchiveCase> {};

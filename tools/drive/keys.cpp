@@ -16,15 +16,15 @@ struct Named {
 
 const std::map<std::string, Named>& namedKeys() {
     static const std::map<std::string, Named> keys = {
-        {"Tab", {VK_TAB, ""}},        {"ISO_Left_Tab", {VK_TAB, ""}}, {"Return", {VK_RETURN, ""}},
-        {"KP_Enter", {VK_RETURN, ""}}, {"Escape", {VK_ESCAPE, ""}},   {"space", {VK_SPACE, " "}},
-        {"BackSpace", {VK_BACK, ""}}, {"Delete", {VK_DELETE, ""}},   {"Insert", {VK_INSERT, ""}},
-        {"Up", {VK_UP, ""}},          {"Down", {VK_DOWN, ""}},       {"Left", {VK_LEFT, ""}},
-        {"Right", {VK_RIGHT, ""}},    {"Home", {VK_HOME, ""}},       {"End", {VK_END, ""}},
-        {"Prior", {VK_PRIOR, ""}},    {"Page_Up", {VK_PRIOR, ""}},   {"Next", {VK_NEXT, ""}},
-        {"Page_Down", {VK_NEXT, ""}}, {"period", {0xBE, "."}},       {"comma", {0xBC, ","}},
-        {"minus", {0xBD, "-"}},       {"plus", {0xBB, "+"}},         {"equal", {0xBB, "="}},
-        {"slash", {0xBF, "/"}},       {"apostrophe", {0xDE, "'"}},   {"question", {0xBF, "?"}},
+        {"Tab", {VK_TAB, ""}},         {"ISO_Left_Tab", {VK_TAB, ""}}, {"Return", {VK_RETURN, ""}},
+        {"KP_Enter", {VK_RETURN, ""}}, {"Escape", {VK_ESCAPE, ""}},    {"space", {VK_SPACE, " "}},
+        {"BackSpace", {VK_BACK, ""}},  {"Delete", {VK_DELETE, ""}},    {"Insert", {VK_INSERT, ""}},
+        {"Up", {VK_UP, ""}},           {"Down", {VK_DOWN, ""}},        {"Left", {VK_LEFT, ""}},
+        {"Right", {VK_RIGHT, ""}},     {"Home", {VK_HOME, ""}},        {"End", {VK_END, ""}},
+        {"Prior", {VK_PRIOR, ""}},     {"Page_Up", {VK_PRIOR, ""}},    {"Next", {VK_NEXT, ""}},
+        {"Page_Down", {VK_NEXT, ""}},  {"period", {0xBE, "."}},        {"comma", {0xBC, ","}},
+        {"minus", {0xBD, "-"}},        {"plus", {0xBB, "+"}},          {"equal", {0xBB, "="}},
+        {"slash", {0xBF, "/"}},        {"apostrophe", {0xDE, "'"}},    {"question", {0xBF, "?"}},
         {"ampersand", {'7', "&"}},
     };
     return keys;

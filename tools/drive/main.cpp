@@ -30,7 +30,8 @@ struct Options {
 };
 
 [[noreturn]] void usage(const char* why) {
-    std::fprintf(stderr, "kalto-drive: %s\nusage: kalto-drive [--module PATH] [--screen WxH] [--previous-instance] [SCRIPT]\n",
+    std::fprintf(stderr,
+                 "kalto-drive: %s\nusage: kalto-drive [--module PATH] [--screen WxH] [--previous-instance] [SCRIPT]\n",
                  why);
     std::exit(2);
 }

@@ -27,13 +27,13 @@ enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2 };
 
 struct InputEvent {
     InputKind kind = InputKind::KeyDown;
-    uint16_t vk = 0;          // Windows virtual-key code (VK_TAB, 'A'..'Z', '0'..'9', VK_F4, ...)
-    unsigned modifiers = 0;   // Modifier bits
-    std::string text;         // UTF-8, for Text
-    int x = 0;                // screen pixels, for mouse events
+    uint16_t vk = 0;         // Windows virtual-key code (VK_TAB, 'A'..'Z', '0'..'9', VK_F4, ...)
+    unsigned modifiers = 0;  // Modifier bits
+    std::string text;        // UTF-8, for Text
+    int x = 0;               // screen pixels, for mouse events
     int y = 0;
-    int button = 0;           // MouseButton
-    int width = 0;            // for Resize
+    int button = 0;  // MouseButton
+    int width = 0;   // for Resize
     int height = 0;
 };
 

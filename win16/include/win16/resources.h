@@ -16,11 +16,11 @@ struct DialogItem {
 };
 
 struct DialogTemplate {
-    const char* name;       // e.g. "IDD_STEP1"
+    const char* name;  // e.g. "IDD_STEP1"
     uint32_t style;
-    int16_t x, y, cx, cy;   // dialog units
-    const char* caption;    // Windows-1252, "" when none
-    const char* fontName;   // "" when no FONT statement
+    int16_t x, y, cx, cy;  // dialog units
+    const char* caption;   // Windows-1252, "" when none
+    const char* fontName;  // "" when no FONT statement
     int16_t pointSize;
     const DialogItem* items;
     size_t itemCount;
@@ -37,7 +37,7 @@ struct ResourceSet {
     size_t dialogCount;
     const BinaryResource* bitmaps;  // BMP files, as stored on disk
     size_t bitmapCount;
-    const BinaryResource* icons;    // ICO files, as stored on disk
+    const BinaryResource* icons;  // ICO files, as stored on disk
     size_t iconCount;
 };
 
