@@ -51,7 +51,8 @@ public:
     // passed; its size is width() x height()).
     virtual void present(const Surface& screen, const Rect& dirty) = 0;
     virtual void setTitle(const std::string& utf8) = 0;
-    virtual void setIcon(const Surface& icon) = 0;
+    // The window's icon; where mask is white the icon is transparent.
+    virtual void setIcon(const Surface& icon, const Surface& mask) = 0;
     virtual void raise() = 0;
     virtual void beep() = 0;
 

@@ -18,5 +18,7 @@ struct DecodedBitmap {
 std::optional<DecodedBitmap> decodeBmp(const unsigned char* data, size_t size);
 // The first image of an ICO file, with its transparency mask.
 std::optional<DecodedBitmap> decodeIco(const unsigned char* data, size_t size);
+// The picture of an icon that LoadIcon gave.
+std::optional<DecodedBitmap> iconImage(uint16_t icon);
 
 }  // namespace win16

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
 #include "win16/resources.h"
 #include "win16/user/internal.h"
@@ -67,12 +68,22 @@ BOOL MessageBeep(UINT alert) {
     return TRUE;
 }
 
+// Icons are the resources' own: the handle is the icon's place among them.
+static constexpr HICON kFirstIcon = 0x100;
+
 HICON LoadIcon(HINSTANCE, LPCSTR name) {
     if (!name || IS_INTRESOURCE(name)) return 0;
     const res::ResourceSet& r = res::applicationResources();
     for (size_t i = 0; i < r.iconCount; ++i)
-        if (strcasecmp(r.icons[i].name, name) == 0) return HICON(0x100 + i);
+        if (strcasecmp(r.icons[i].name, name) == 0) return HICON(kFirstIcon + i);
     return 0;
+}
+
+std::optional<win16::DecodedBitmap> win16::iconImage(uint16_t icon) {
+    const res::ResourceSet& r = res::applicationResources();
+    if (icon < kFirstIcon || size_t(icon - kFirstIcon) >= r.iconCount) return std::nullopt;
+    const res::BinaryResource& b = r.icons[icon - kFirstIcon];
+    return decodeIco(b.data, b.size);
 }
 
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) { return IS_INTRESOURCE(name) ? HCURSOR(LOWORD(uintptr_t(name))) : 0; }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "win16/gdi/bmp.h"
 #include "win16/user/dialog.h"
 #include "win16/user/internal.h"
 
@@ -121,6 +122,10 @@ BOOL RegisterClass(const WNDCLASS FAR* wc) {
     c.icon = wc->hIcon;
     c.background = wc->hbrBackground;
     sys().classes.emplace(key, std::move(c));
+    // The program's icon is its window class's: the desktop shows it on the screen's window.
+    if (wc->hIcon) {
+        if (auto icon = iconImage(wc->hIcon)) sys().driver().setIcon(icon->pixels, icon->mask);
+    }
     return TRUE;
 }
 

@@ -21,7 +21,7 @@ public:
     int height() const override { return screen_.height(); }
     void present(const Surface& screen, const Rect& dirty) override;
     void setTitle(const std::string& utf8) override { title_ = utf8; }
-    void setIcon(const Surface& icon) override { icon_ = icon; }
+    void setIcon(const Surface& icon, const Surface&) override { icon_ = icon; }
     void raise() override { ++raiseCount_; }
     void beep() override { ++beepCount_; }
     // Takes a queued event. With none queued, the idle handler runs (it may

@@ -210,15 +210,20 @@ void SdlDriver::setTitle(const std::string& utf8) {
     if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
 }
 
-void SdlDriver::setIcon(const Surface& icon) {
+void SdlDriver::setIcon(const Surface& icon, const Surface& mask) {
     icon_ = icon;
+    iconMask_ = mask;
     applyIcon();
 }
 
 void SdlDriver::applyIcon() {
     if (!window_ || icon_.empty()) return;
     std::vector<uint32_t> argb(icon_.data().size());
-    std::transform(icon_.data().begin(), icon_.data().end(), argb.begin(), [](Color c) { return c | 0xFF000000u; });
+    const bool masked = iconMask_.width() == icon_.width() && iconMask_.height() == icon_.height();
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const bool transparent = masked && (iconMask_.data()[i] & 0xFFFFFF) != 0;
+        argb[i] = transparent ? 0u : (icon_.data()[i] | 0xFF000000u);
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), icon_.width(), icon_.height(), 32,
                                                         icon_.width() * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return;

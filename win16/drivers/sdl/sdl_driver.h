@@ -33,7 +33,7 @@ public:
     int height() const override { return height_; }
     void present(const Surface& screen, const Rect& dirty) override;
     void setTitle(const std::string& utf8) override;
-    void setIcon(const Surface& icon) override;
+    void setIcon(const Surface& icon, const Surface& mask) override;
     void raise() override;
     void beep() override;
     bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
@@ -75,6 +75,7 @@ private:
     int scale_ = 1;
     std::string title_ = "Kalto";
     Surface icon_;
+    Surface iconMask_;
     uint16_t lastKeyMod_ = 0;  // SDL modifiers of the last key event read
 
     // Raise requests arrive on the instance lock's thread: it sets the flag
