@@ -33,9 +33,7 @@ void drawSysMenuBox(Surface& s, const Rect& box) {
     int bw = box.width() - 6, x = box.left + 3, y = box.top + box.height() / 2 - 1;
     fillSurface(s, {x + 1, y + 1, x + bw + 1, y + 3 + 1}, colors::shadow);
     fillSurface(s, {x, y, x + bw, y + 3}, colors::white);
-    s.fill({x, y, x + bw, y + 1}, colors::white);
-    // Its outline, as the bar is seen in 3.1: black edge around the white.
-    for (int i = x; i < x + bw; ++i) s.setPixel(i, y - 1 < box.top ? y : y - 1, colors::face);
+    // The line between the box and the caption bar.
     fillSurface(s, {box.right, box.top, box.right + 1, box.bottom}, colors::black);
 }
 
