@@ -118,6 +118,8 @@ private:
     int baseY_ = 0;
 };
 
-inline System& sys() { return System::get(); }
+inline System& sys() {
+    return System::get();
+}
 
 }  // namespace win16

@@ -72,9 +72,9 @@ inline LRESULT CALLBACK RecordingWndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp)
     return DefWindowProc(h, msg, wp, lp);
 }
 
-// A control of the recording class that wants characters, as an edit does.
+// A recording control that answers WM_GETDLGCODE as an edit does.
 inline LRESULT CALLBACK RecordingFieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_GETDLGCODE) return DLGC_WANTCHARS;
+    if (msg == WM_GETDLGCODE) return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     return RecordingWndProc(h, msg, wp, lp);
 }
 
@@ -163,8 +163,9 @@ protected:
 
     // ---- scripts ----
     // Each time a loop waits for input, the next step runs. A step that
-    // gives no input leaves a harmless event behind, so that the loop turns
-    // once and sees what the step did (an EndDialog, a posted message).
+    // gives no input leaves a message to no window behind (and an event that
+    // wakes the driver), so that the loop turns once and sees what the step
+    // did (an EndDialog, a posted message).
     void script(std::vector<std::function<void()>> steps) {
         steps_ = std::move(steps);
         next_ = 0;
@@ -175,6 +176,7 @@ protected:
             auto step = steps_[next_++];
             step();
             if (driver().pendingEvents() == 0) {
+                PostMessage(0, WM_NULL, 0, 0);
                 InputEvent e;
                 e.kind = InputKind::Expose;
                 driver().pushEvent(e);
@@ -192,13 +194,6 @@ protected:
         e.modifiers = mods;
         driver().pushEvent(e);
         e.kind = InputKind::KeyUp;
-        driver().pushEvent(e);
-    }
-    void keyDown(WORD vk, unsigned mods = 0) {
-        InputEvent e;
-        e.kind = InputKind::KeyDown;
-        e.vk = vk;
-        e.modifiers = mods;
         driver().pushEvent(e);
     }
     void typeText(const std::string& utf8) {

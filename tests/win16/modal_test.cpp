@@ -65,10 +65,12 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
         }
         return std::nullopt;
     };
-    HWND focusWhileUp = 0, activeWhileUp = 0;
+    int focusWhileUp = 0, firstTabStop = 0;
+    bool dialogActive = false;
     script({[&] {
-        focusWhileUp = GetFocus();
-        activeWhileUp = GetActiveWindow();
+        focusWhileUp = GetDlgCtrlID(GetFocus());
+        dialogActive = GetActiveWindow() == dialog;
+        firstTabStop = GetDlgCtrlID(HWND(messageLog().of(WM_INITDIALOG).at(0).wp));
         key(VK_RETURN);
     }});
 
@@ -77,16 +79,15 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
     EXPECT_EQ(result, 42);
     EXPECT_FALSE(enabledAtInit) << "the owner is disabled before WM_INITDIALOG";
     EXPECT_TRUE(focusAtInit == 0 || topLevelOf(focusAtInit) != owner) << "the owner lost the focus first";
-    EXPECT_EQ(focusWhileUp, GetDlgItem(dialog, 12));
-    EXPECT_EQ(activeWhileUp, dialog);
+    EXPECT_EQ(focusWhileUp, 12);
+    EXPECT_TRUE(dialogActive);
+    EXPECT_EQ(firstTabStop, 12) << "wParam of WM_INITDIALOG: the first visible, enabled tab stop";
     EXPECT_TRUE(aliveAfterEnd);
     EXPECT_TRUE(visibleAfterEnd);
     EXPECT_TRUE(ownerDisabledAfterEnd);
 
     const MessageLog& log = messageLog();
-    auto init = log.of(WM_INITDIALOG);
-    ASSERT_EQ(init.size(), 1u);
-    EXPECT_EQ(init[0].wp, GetDlgItem(dialog, 12)) << "wParam: the first visible, enabled tab stop";
+    EXPECT_EQ(log.of(WM_INITDIALOG).size(), 1u);
 
     // The order, across the owner and the dialog.
     std::vector<int> order = {
@@ -203,7 +204,8 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
         return std::nullopt;
     };
     bool outerDisabled = false, ownerDisabled = false;
-    HWND focusAfterInner = 0;
+    int focusAfterInner = 0;
+    bool outerActive = false;
     script({
         [&] { key(VK_TAB); },     // onto 13
         [&] { key(VK_RETURN); },  // opens the inner dialog
@@ -213,7 +215,8 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
             key(VK_RETURN);  // ends it
         },
         [&] {
-            focusAfterInner = GetFocus();
+            focusAfterInner = GetDlgCtrlID(GetFocus());
+            outerActive = GetActiveWindow() == outer;
             EndDialog(outer, 1);
         },
     });
@@ -221,7 +224,8 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
     EXPECT_EQ(innerResult, 5);
     EXPECT_TRUE(outerDisabled);
     EXPECT_TRUE(ownerDisabled);
-    EXPECT_EQ(GetDlgCtrlID(focusAfterInner), 13);
+    EXPECT_EQ(focusAfterInner, 13);
+    EXPECT_TRUE(outerActive);
     EXPECT_EQ(GetActiveWindow(), owner);
     EXPECT_TRUE(IsWindowEnabled(owner));
 }

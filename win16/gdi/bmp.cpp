@@ -5,8 +5,12 @@
 namespace win16 {
 namespace {
 
-uint32_t u32(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t u16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint32_t u32(const unsigned char* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t u16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 // A device-independent bitmap: info header at dib, pixel rows at bits.
 // heightOverride: icons store twice the height (image and mask).
@@ -41,7 +45,9 @@ std::optional<DecodedBitmap> decodeDib(const unsigned char* dib, size_t dibSize,
             if (bpp == 24) {
                 c = rgb(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
             } else {
-                unsigned index = bpp == 8 ? row[x] : bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF : (row[x / 8] >> (7 - x % 8)) & 1;
+                unsigned index = bpp == 8   ? row[x]
+                                 : bpp == 4 ? (row[x / 2] >> (x % 2 ? 0 : 4)) & 0xF
+                                            : (row[x / 8] >> (7 - x % 8)) & 1;
                 if (index < colours) {
                     const unsigned char* q = palette + index * 4;
                     c = rgb(q[2], q[1], q[0]);

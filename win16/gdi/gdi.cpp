@@ -1,7 +1,7 @@
 // The GDI calls: bitmaps, memory contexts, blits, brushes and text.
+#include <strings.h>
 #include <algorithm>
 #include <cstring>
-#include <strings.h>
 
 #include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
@@ -131,7 +131,8 @@ BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD)
     Surface* ds = surfaceOf(*d);
     Surface* ss = surfaceOf(*s);
     if (!ds || !ss) return FALSE;
-    Rect from = Rect{sx, sy, sx + w, sy + h}.offset(s->origin.x, s->origin.y).intersect(s->memory ? ss->bounds() : s->clip);
+    Rect from =
+        Rect{sx, sy, sx + w, sy + h}.offset(s->origin.x, s->origin.y).intersect(s->memory ? ss->bounds() : s->clip);
     // What falls outside the source is not drawn.
     int dx = x + d->origin.x + (from.left - (sx + s->origin.x));
     int dy = y + d->origin.y + (from.top - (sy + s->origin.y));

@@ -9,19 +9,19 @@ namespace win16 {
 struct GdiObject {
     enum class Kind { Bitmap, Brush };
     Kind kind = Kind::Bitmap;
-    Surface bitmap;      // Kind::Bitmap
-    int bitsPixel = 4;   // as the BMP file had it, reported by GetObject
-    Color color = 0;     // Kind::Brush
-    bool stock = false;  // system colour brushes are never deleted
+    Surface bitmap;        // Kind::Bitmap
+    int bitsPixel = 4;     // as the BMP file had it, reported by GetObject
+    Color color = 0;       // Kind::Brush
+    bool stock = false;    // system colour brushes are never deleted
     int selectedInto = 0;  // number of DCs holding it: such a bitmap is not deleted
 };
 
 struct DeviceContext {
-    HWND window = 0;        // window DCs: the window drawn into (client area)
-    bool memory = false;    // memory DCs draw into their selected bitmap
-    HBITMAP bitmap = 0;     // memory DCs: the selected bitmap (0: the 1x1 default)
-    Point origin;           // client origin in the target surface
-    Rect clip;              // target surface coordinates
+    HWND window = 0;      // window DCs: the window drawn into (client area)
+    bool memory = false;  // memory DCs draw into their selected bitmap
+    HBITMAP bitmap = 0;   // memory DCs: the selected bitmap (0: the 1x1 default)
+    Point origin;         // client origin in the target surface
+    Rect clip;            // target surface coordinates
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;

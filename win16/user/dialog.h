@@ -11,9 +11,9 @@ struct DialogState {
     bool modal = false;
     bool ended = false;
     int result = 0;
-    WORD defId = 0;           // the default push button's id, 0 when none
-    HWND focusSave = 0;       // the control that had the focus when the dialog was deactivated
-    LRESULT msgResult = 0;    // DWL_MSGRESULT
+    WORD defId = 0;         // the default push button's id, 0 when none
+    HWND focusSave = 0;     // the control that had the focus when the dialog was deactivated
+    LRESULT msgResult = 0;  // DWL_MSGRESULT
 };
 
 // Builds a dialog from a template (of the resources, or made in memory, as

@@ -62,7 +62,9 @@ HWND SetFocus(HWND h) {
     return old;
 }
 
-HWND GetFocus(void) { return sys().focus; }
+HWND GetFocus(void) {
+    return sys().focus;
+}
 
 HWND SetActiveWindow(HWND h) {
     HWND old = sys().active;
@@ -71,7 +73,9 @@ HWND SetActiveWindow(HWND h) {
     return old;
 }
 
-HWND GetActiveWindow(void) { return sys().active; }
+HWND GetActiveWindow(void) {
+    return sys().active;
+}
 
 HWND SetCapture(HWND h) {
     HWND old = sys().capture;
@@ -79,6 +83,10 @@ HWND SetCapture(HWND h) {
     return old;
 }
 
-void ReleaseCapture(void) { sys().capture = 0; }
+void ReleaseCapture(void) {
+    sys().capture = 0;
+}
 
-HWND GetCapture(void) { return sys().capture; }
+HWND GetCapture(void) {
+    return sys().capture;
+}

@@ -20,12 +20,15 @@ FrameParts partsOf(const Window& w) {
     if (w.hasCaption()) {
         int top = in.top - kCaptionHeight - 1;
         p.caption = {in.left, top, W - in.right, top + kCaptionHeight};
-        if (w.style & WS_SYSMENU) p.sysMenu = {p.caption.left, p.caption.top, p.caption.left + kCaptionHeight, p.caption.bottom};
+        if (w.style & WS_SYSMENU)
+            p.sysMenu = {p.caption.left, p.caption.top, p.caption.left + kCaptionHeight, p.caption.bottom};
     }
     return p;
 }
 
-void fillSurface(Surface& s, const Rect& r, Color c) { s.fill(r, c); }
+void fillSurface(Surface& s, const Rect& r, Color c) {
+    s.fill(r, c);
+}
 
 void drawSysMenuBox(Surface& s, const Rect& box) {
     fillSurface(s, box, colors::face);
@@ -75,8 +78,8 @@ void drawFrame(Window& w) {
         }
         Rect clip = textBox;
         Color textColor = active ? colors::white : colors::black;
-        layoutText(&s, sys().font(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix, textColor,
-                   clip);
+        layoutText(&s, sys().font(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix,
+                   textColor, clip);
     }
     if (w.style & WS_VISIBLE) screenChanged(w.rect);
 }

@@ -239,8 +239,8 @@ void initBox(HWND box) {
     Window* w = win(box);
     if (w && w->dialog) w->dialog->focusSave = GetDlgItem(box, w->dialog->defId);
 
-    // The innermost call is this box's: nothing else runs between its
-    // creation and this message.
+    // The innermost call in progress is this box's: any call made while it
+    // was being built has returned by now.
     if (sys().observer && w && !sys().messageBoxes.empty()) {
         const Window* text = textStatic(box);
         sys().observer->messageBoxOpened(box, w->text, text ? text->text : std::string(),

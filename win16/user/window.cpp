@@ -49,7 +49,9 @@ HWND nextToActivate(HWND gone) {
 
 }  // namespace
 
-Window* win(HWND h) { return sys().window(h); }
+Window* win(HWND h) {
+    return sys().window(h);
+}
 
 Window& topLevel(Window& w) {
     Window* p = &w;
@@ -71,7 +73,9 @@ bool isVisible(const Window& w) {
     return true;
 }
 
-bool isEnabled(const Window& w) { return !(w.style & WS_DISABLED); }
+bool isEnabled(const Window& w) {
+    return !(w.style & WS_DISABLED);
+}
 
 Insets frameInsets(DWORD style) {
     if (style & WS_CHILD) return style & WS_BORDER ? Insets{1, 1, 1, 1} : Insets{};
@@ -85,7 +89,8 @@ Insets frameInsets(DWORD style) {
 
 Rect clientInSurface(const Window& w) {
     Insets in = frameInsets(w.style);
-    Rect r{in.left, in.top, std::max(in.left, w.rect.width() - in.right), std::max(in.top, w.rect.height() - in.bottom)};
+    Rect r{in.left, in.top, std::max(in.left, w.rect.width() - in.right),
+           std::max(in.top, w.rect.height() - in.bottom)};
     if (!w.isChild()) return r;
     Window* parent = win(w.parent);
     if (!parent) return r;
@@ -219,7 +224,9 @@ BOOL DestroyWindow(HWND h) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND h) { return win(h) != nullptr; }
+BOOL IsWindow(HWND h) {
+    return win(h) != nullptr;
+}
 
 BOOL ShowWindow(HWND h, int cmd) {
     Window* w = win(h);
@@ -227,8 +234,7 @@ BOOL ShowWindow(HWND h, int cmd) {
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
     bool show = cmd != SW_HIDE;
     if (show == wasVisible) {
-        if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w))
-            activateWindow(h);
+        if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) activateWindow(h);
         return wasVisible;
     }
     sendMsg(h, WM_SHOWWINDOW, show ? 1 : 0, 0);
@@ -320,7 +326,11 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
         invalidateClient(*p, &old, true);
         invalidateWhole(*w);
     }
-    if (!move || old.left != r.left || old.top != r.top) sendMsg(h, WM_MOVE, 0, MAKELONG(r.left, r.top));
+    // WM_MOVE only when the window moved; it gives where the client area now starts.
+    if (old.left != r.left || old.top != r.top) {
+        Insets in = frameInsets(w->style);
+        sendMsg(h, WM_MOVE, 0, MAKELONG(r.left + in.left, r.top + in.top));
+    }
     if (resized) {
         Rect c = clientInSurface(*w);
         sendMsg(h, WM_SIZE, 0, MAKELONG(c.width(), c.height()));
@@ -329,7 +339,9 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
     if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && sys().observer) sys().observer->moved(h);
 }
 
-void MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) { placeWindow(h, x, y, cx, cy, true, true, repaint); }
+void MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) {
+    placeWindow(h, x, y, cx, cy, true, true, repaint);
+}
 
 BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) {
     Window* w = win(h);
@@ -395,11 +407,16 @@ HWND GetWindow(HWND h, UINT rel) {
     if (list->empty()) return 0;
     auto it = std::find(list->begin(), list->end(), h);
     switch (rel) {
-        case GW_HWNDFIRST: return list->front();
-        case GW_HWNDLAST: return list->back();
-        case GW_HWNDNEXT: return (it == list->end() || it + 1 == list->end()) ? 0 : *(it + 1);
-        case GW_HWNDPREV: return (it == list->begin() || it == list->end()) ? 0 : *(it - 1);
-        default: return 0;
+        case GW_HWNDFIRST:
+            return list->front();
+        case GW_HWNDLAST:
+            return list->back();
+        case GW_HWNDNEXT:
+            return (it == list->end() || it + 1 == list->end()) ? 0 : *(it + 1);
+        case GW_HWNDPREV:
+            return (it == list->begin() || it == list->end()) ? 0 : *(it - 1);
+        default:
+            return 0;
     }
 }
 
@@ -413,10 +430,14 @@ WORD GetWindowWord(HWND h, int offset) {
     Window* w = win(h);
     if (!w) return 0;
     switch (offset) {
-        case GWW_HINSTANCE: return w->instance;
-        case GWW_HWNDPARENT: return GetParent(h);
-        case GWW_ID: return w->id;
-        default: return 0;
+        case GWW_HINSTANCE:
+            return w->instance;
+        case GWW_HWNDPARENT:
+            return GetParent(h);
+        case GWW_ID:
+            return w->id;
+        default:
+            return 0;
     }
 }
 
@@ -482,11 +503,15 @@ BOOL BringWindowToTop(HWND h) {
     return TRUE;
 }
 
-void SetWindowText(HWND h, LPCSTR text) { sendMsg(h, WM_SETTEXT, 0, FarPtr(text)); }
+void SetWindowText(HWND h, LPCSTR text) {
+    sendMsg(h, WM_SETTEXT, 0, FarPtr(text));
+}
 
 int GetWindowText(HWND h, LPSTR buffer, int max) {
     if (!buffer || max <= 0) return 0;
     return int(sendMsg(h, WM_GETTEXT, WPARAM(max), FarPtr(buffer)));
 }
 
-int GetWindowTextLength(HWND h) { return int(sendMsg(h, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND h) {
+    return int(sendMsg(h, WM_GETTEXTLENGTH, 0, 0));
+}

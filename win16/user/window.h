@@ -37,16 +37,16 @@ struct Window {
     std::string text;  // Windows-1252
     DWORD style = 0;
     WORD id = 0;
-    HWND parent = 0;   // child windows only
-    HWND owner = 0;    // top-level windows only
+    HWND parent = 0;             // child windows only
+    HWND owner = 0;              // top-level windows only
     std::vector<HWND> children;  // first = top of the sibling Z-order (creation order)
-    Rect rect;         // window rectangle: screen for top-level, parent's client for children
-    Rect updateRect;   // invalid part of the client area, client coordinates
+    Rect rect;                   // window rectangle: screen for top-level, parent's client for children
+    Rect updateRect;             // invalid part of the client area, client coordinates
     bool eraseNeeded = false;
     bool frameDirty = false;  // the non-client area must be drawn again
     bool destroying = false;
-    bool remote = false;      // stands for the main window of another running instance
-    Surface surface;          // top-level windows: their whole window rectangle
+    bool remote = false;  // stands for the main window of another running instance
+    Surface surface;      // top-level windows: their whole window rectangle
 
     std::unique_ptr<ControlState> control;
     std::unique_ptr<DialogState> dialog;
