@@ -9,12 +9,14 @@ LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProc(h, m, w, l);
 }
 
-HWND popup(int width, int height) {
+// A borderless top-level window of its own class.
+HWND popup(WNDPROC_T proc, DWORD style, int width, int height) {
     WNDCLASS wc{};
-    wc.lpfnWndProc = PlainProc;
-    wc.lpszClassName = "plain";
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = "test window";
     RegisterClass(&wc);
-    return CreateWindow("plain", "", WS_POPUP, 10, 20, width, height, 0, 0, 0, nullptr);
+    return CreateWindow("test window", "", WS_POPUP | style, 10, 20, width, height, 0, 0, win16::sys().instance,
+                        nullptr);
 }
 
 struct CenterCase {
@@ -33,7 +35,7 @@ protected:
 TEST_P(CenterWindowTest, CentresOnTheWholeScreen) {
     const CenterCase& c = GetParam();
     win16::System::start(std::make_unique<win16::HeadlessDriver>(c.screenW, c.screenH, false));
-    HWND h = popup(c.width, c.height);
+    HWND h = popup(PlainProc, 0, c.width, c.height);
     CenterWindow(h);
     RECT r;
     GetWindowRect(h, &r);
@@ -63,11 +65,7 @@ LRESULT CALLBACK TiledProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 // A borderless window painted as every step dialog is.
 HWND tiledWindow(int width, int height) {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TiledProc;
-    wc.lpszClassName = "tiled";
-    RegisterClass(&wc);
-    return CreateWindow("tiled", "", WS_POPUP | WS_VISIBLE, 0, 0, width, height, 0, 0, win16::sys().instance, nullptr);
+    return popup(TiledProc, WS_VISIBLE, width, height);
 }
 
 }  // namespace
