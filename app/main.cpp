@@ -1,5 +1,6 @@
 /* Start-up and the main window: a single instance, the splash picture, the
  * default action level, and the chain of step dialogs. */
+#include <stdio.h>
 #include <string.h>
 
 #include "app/kalto.h"
@@ -92,7 +93,18 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
 
         case WM_GOTOSTEP:
-            if (RunStep(hwnd, wParam) == 0) PostQuitMessage(0);
+            switch (RunStep(hwnd, wParam)) {
+                case 0:
+                    PostQuitMessage(0);
+                    break;
+                case -1:
+                    /* With no dialog up there would be nothing on the screen
+                     * and nothing to answer: say so and end. */
+                    fprintf(stderr, "Kalto: the window of step %u could not be created; the program ends.\n",
+                            (unsigned)wParam);
+                    PostQuitMessage(-1);
+                    break;
+            }
             return 0;
 
         case WM_DESTROY:
