@@ -94,9 +94,7 @@ LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
 
         case WM_GOTOSTEP:
             switch (RunStep(hwnd, wParam)) {
-                case 0:
-                    PostQuitMessage(0);
-                    break;
+                case 0: PostQuitMessage(0); break;
                 case -1:
                     /* With no dialog up there would be nothing on the screen
                      * and nothing to answer: say so and end. */

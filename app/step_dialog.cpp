@@ -50,19 +50,13 @@ void GoToStep(HWND hDlg, WORD step) {
 
 BOOL StepDefault(HWND hDlg, UINT message, WPARAM wParam, WORD step) {
     switch (message) {
-        case WM_PAINT:
-            PaintTiledBackground(hDlg);
-            return TRUE;
+        case WM_PAINT: PaintTiledBackground(hDlg); return TRUE;
 
         case WM_COMMAND:
             switch (wParam) {
-                case IDC_ANNULLA:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
+                case IDC_ANNULLA: EndDialog(hDlg, 0); return TRUE;
 
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[step].dwHelpContext);
-                    return TRUE;
+                case IDC_HELP: WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, StepTable[step].dwHelpContext); return TRUE;
             }
             return FALSE;
     }

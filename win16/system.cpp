@@ -34,13 +34,9 @@ System& System::start(std::unique_ptr<Driver> driver) {
     return *current();
 }
 
-void System::stop() {
-    current().reset();
-}
+void System::stop() { current().reset(); }
 
-bool System::running() {
-    return current() != nullptr;
-}
+bool System::running() { return current() != nullptr; }
 
 System::System(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
     screen = Surface(driver_->width(), driver_->height(), 0);
@@ -78,8 +74,6 @@ int System::baseUnitY() {
     return baseY_;
 }
 
-ProfileStore& profileStore() {
-    return sys().profiles;
-}
+ProfileStore& profileStore() { return sys().profiles; }
 
 }  // namespace win16

@@ -118,8 +118,6 @@ private:
     int baseY_ = 0;
 };
 
-inline System& sys() {
-    return System::get();
-}
+inline System& sys() { return System::get(); }
 
 }  // namespace win16

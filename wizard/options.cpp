@@ -51,13 +51,9 @@ BOOL CALLBACK OPTIONSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
                     EndDialog(hDlg, 1);
                     return TRUE;
 
-                case IDCANCEL:
-                    EndDialog(hDlg, 0);
-                    return TRUE;
+                case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
 
-                case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_OPZIONI);
-                    return TRUE;
+                case IDC_HELP: WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, HELP_OPZIONI); return TRUE;
             }
             return FALSE;
     }

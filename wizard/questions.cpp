@@ -19,9 +19,7 @@ static void ReadAnswer(HWND hDlg, short* pAnswer) {
     if (IsDlgButtonChecked(hDlg, IDC_NO)) *pAnswer = 0;
 }
 
-static void SetAvanti(HWND hDlg, short answer) {
-    EnableWindow(GetDlgItem(hDlg, IDC_AVANTI), answer >= 0);
-}
+static void SetAvanti(HWND hDlg, short answer) { EnableWindow(GetDlgItem(hDlg, IDC_AVANTI), answer >= 0); }
 
 static BOOL QuestionDlgProc(const QUESTION* q, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

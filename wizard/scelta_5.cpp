@@ -24,9 +24,7 @@ static void ReadMethod(HWND hDlg) {
         if (IsDlgButtonChecked(hDlg, MethodButtons[i].idButton)) wizard.method = MethodButtons[i].method;
 }
 
-static void SetAvanti(HWND hDlg) {
-    EnableWindow(GetDlgItem(hDlg, IDC_AVANTI), wizard.method > 0);
-}
+static void SetAvanti(HWND hDlg) { EnableWindow(GetDlgItem(hDlg, IDC_AVANTI), wizard.method > 0); }
 
 /* The octave spectrum allows every method; the A- and C-weighted levels
  * allow theirs. Nothing here disables a button: the template does. */
@@ -101,9 +99,7 @@ BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                     SetAvanti(hDlg);
                     return TRUE;
 
-                case IDC_OPZIONI:
-                    OpenOptions(hDlg);
-                    return TRUE;
+                case IDC_OPZIONI: OpenOptions(hDlg); return TRUE;
             }
             break;
     }

@@ -4,9 +4,7 @@
 #include "win16/gdi/bmp.h"
 
 namespace {
-LRESULT CALLBACK IconProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    return DefWindowProc(h, m, w, l);
-}
+LRESULT CALLBACK IconProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 }  // namespace
 
 // The class icon becomes the screen window's icon: OTOPROT_ICON, 32 x 32,

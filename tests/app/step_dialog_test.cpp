@@ -5,9 +5,7 @@
 
 namespace {
 
-LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    return DefWindowProc(h, m, w, l);
-}
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
 // A borderless top-level window of its own class.
 HWND popup(WNDPROC_T proc, DWORD style, int width, int height) {
@@ -64,9 +62,7 @@ LRESULT CALLBACK TiledProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 }
 
 // A borderless window painted as every step dialog is.
-HWND tiledWindow(int width, int height) {
-    return popup(TiledProc, WS_VISIBLE, width, height);
-}
+HWND tiledWindow(int width, int height) { return popup(TiledProc, WS_VISIBLE, width, height); }
 
 }  // namespace
 

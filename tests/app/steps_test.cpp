@@ -19,9 +19,7 @@ const win16::res::DialogTemplate& templateNamed(const char* name) {
     return r.dialogs[0];
 }
 
-LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    return DefWindowProc(h, m, w, l);
-}
+LRESULT CALLBACK MainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
 
 class StepTest : public AppTest {
 protected:

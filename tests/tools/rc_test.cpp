@@ -21,9 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Scripts are UTF-8 whatever the execution character set of this file.
-std::string utf8(std::u8string_view s) {
-    return std::string(reinterpret_cast<const char*>(s.data()), s.size());
-}
+std::string utf8(std::u8string_view s) { return std::string(reinterpret_cast<const char*>(s.data()), s.size()); }
 
 rc::Model parseScript(const std::string& text, const fs::path& baseDir = ".") {
     return rc::parseText(text, "test.rc", baseDir);
@@ -72,12 +70,8 @@ private:
 };
 
 // The smallest files that pass the signature checks.
-std::string tinyBmp() {
-    return std::string("BM") + std::string(24, '\0') + "pixels";
-}
-std::string tinyIco() {
-    return std::string("\0\0\1\0\1\0", 6) + std::string(16, '\x20') + "image";
-}
+std::string tinyBmp() { return std::string("BM") + std::string(24, '\0') + "pixels"; }
+std::string tinyIco() { return std::string("\0\0\1\0\1\0", 6) + std::string(16, '\x20') + "image"; }
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

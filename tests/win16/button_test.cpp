@@ -150,9 +150,7 @@ const char* wayName(Way w) {
     return names[int(w)];
 }
 
-void PrintTo(Way w, std::ostream* os) {
-    *os << wayName(w);
-}
+void PrintTo(Way w, std::ostream* os) { *os << wayName(w); }
 
 struct ClickCase {
     const char* name;
@@ -162,9 +160,7 @@ struct ClickCase {
     bool notifies;
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 const ClickCase kClickCases[] = {
     {"Push", BS_PUSHBUTTON, 0, 0, true},
@@ -200,9 +196,7 @@ TEST_P(ButtonClick, ChangesCheckAndNotifiesParent) {
             SendMessage(b, WM_KEYDOWN, VK_SPACE, 1);
             SendMessage(b, WM_KEYUP, VK_SPACE, LPARAM(0xC0000001u));
             break;
-        case Way::KeyboardClick:
-            SendMessage(b, kMsgKeyboardClick, 0, 0);
-            break;
+        case Way::KeyboardClick: SendMessage(b, kMsgKeyboardClick, 0, 0); break;
     }
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), c.checkAfter);
     EXPECT_FALSE(pushed(b));
@@ -266,9 +260,7 @@ struct GroupCase {
     std::vector<int> checks;  // per child; -1 where the child keeps no check
 };
 
-void PrintTo(const GroupCase& c, std::ostream* os) {
-    *os << "click " << c.clicked;
-}
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << "click " << c.clicked; }
 
 class RadioGroup : public ButtonTest, public ::testing::WithParamInterface<GroupCase> {};
 
@@ -313,15 +305,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RadioGroup,
 
 // ---- presses that end without a click --------------------------------------------
 
-void down(HWND b, int x = 5, int y = 5) {
-    SendMessage(b, WM_LBUTTONDOWN, 0, MAKELPARAM(x, y));
-}
-void up(HWND b, int x = 5, int y = 5) {
-    SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-}
-void move(HWND b, int x, int y) {
-    SendMessage(b, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
-}
+void down(HWND b, int x = 5, int y = 5) { SendMessage(b, WM_LBUTTONDOWN, 0, MAKELPARAM(x, y)); }
+void up(HWND b, int x = 5, int y = 5) { SendMessage(b, WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
+void move(HWND b, int x, int y) { SendMessage(b, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
 void space(HWND b, bool press) {
     SendMessage(b, press ? WM_KEYDOWN : WM_KEYUP, VK_SPACE, press ? 1 : LPARAM(0xC0000001u));
 }
@@ -340,9 +326,7 @@ struct PressCase {
     bool clicks;
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
 
 const PressCase kPressCases[] = {
     {"PressAndRelease", {{Act::Down}, {Act::Up}}, true},
@@ -366,30 +350,14 @@ TEST_P(ButtonPress, ClicksOnlyWhenPressAndReleaseStayOnIt) {
     HWND other = button(BS_PUSHBUTTON, 8, "Other", 10, 50);
     for (const Step& step : GetParam().steps) {
         switch (step.act) {
-            case Act::Down:
-                down(b, step.x, step.y);
-                break;
-            case Act::Up:
-                up(b, step.x, step.y);
-                break;
-            case Act::Move:
-                move(b, step.x, step.y);
-                break;
-            case Act::SpaceDown:
-                space(b, true);
-                break;
-            case Act::SpaceUp:
-                space(b, false);
-                break;
-            case Act::FocusOther:
-                SetFocus(other);
-                break;
-            case Act::FocusBack:
-                SetFocus(b);
-                break;
-            case Act::CaptureOther:
-                SetCapture(other);
-                break;
+            case Act::Down: down(b, step.x, step.y); break;
+            case Act::Up: up(b, step.x, step.y); break;
+            case Act::Move: move(b, step.x, step.y); break;
+            case Act::SpaceDown: space(b, true); break;
+            case Act::SpaceUp: space(b, false); break;
+            case Act::FocusOther: SetFocus(other); break;
+            case Act::FocusBack: SetFocus(b); break;
+            case Act::CaptureOther: SetCapture(other); break;
         }
     }
     EXPECT_EQ(parentLog().commands.size(), GetParam().clicks ? 1u : 0u);
@@ -552,9 +520,7 @@ struct RepaintCase {
     std::function<void(HWND button, HWND other)> change;
 };
 
-void PrintTo(const RepaintCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
 
 void nothing(HWND, HWND) {}
 

@@ -14,9 +14,7 @@ struct ByteCase {
     char32_t unicode;
     const char* utf8;
 };
-void PrintTo(const ByteCase& c, std::ostream* os) {
-    *os << "0x" << std::hex << int(c.byte);
-}
+void PrintTo(const ByteCase& c, std::ostream* os) { *os << "0x" << std::hex << int(c.byte); }
 
 class CodePageByte : public ::testing::TestWithParam<ByteCase> {};
 
@@ -72,9 +70,7 @@ struct Utf8Case {
 void printBytes(const char* s, std::ostream* os) {
     for (; *s; ++s) *os << "\\x" << std::hex << int(static_cast<unsigned char>(*s));
 }
-void PrintTo(const Utf8Case& c, std::ostream* os) {
-    printBytes(c.utf8, os);
-}
+void PrintTo(const Utf8Case& c, std::ostream* os) { printBytes(c.utf8, os); }
 
 class Utf8ToCodePage : public ::testing::TestWithParam<Utf8Case> {};
 
@@ -108,9 +104,7 @@ struct CodepointCase {
     const char* utf8;
     std::u32string expected;
 };
-void PrintTo(const CodepointCase& c, std::ostream* os) {
-    printBytes(c.utf8, os);
-}
+void PrintTo(const CodepointCase& c, std::ostream* os) { printBytes(c.utf8, os); }
 
 class Utf8Codepoints : public ::testing::TestWithParam<CodepointCase> {};
 

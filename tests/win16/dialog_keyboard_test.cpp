@@ -114,9 +114,7 @@ struct ArrowCase {
     std::vector<int> checked;  // of the radio buttons, afterwards
 };
 
-void PrintTo(const ArrowCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
 class ArrowTest : public KeyboardTest, public ::testing::WithParamInterface<ArrowCase> {
 protected:
@@ -192,9 +190,7 @@ struct MnemonicCase {
     bool boxChecked = false;
 };
 
-void PrintTo(const MnemonicCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.name; }
 
 class MnemonicTest : public KeyboardTest, public ::testing::WithParamInterface<MnemonicCase> {};
 
@@ -259,9 +255,7 @@ struct EnterCase {
     int command;
 };
 
-void PrintTo(const EnterCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
 
 class EnterTest : public KeyboardTest, public ::testing::WithParamInterface<EnterCase> {};
 
@@ -294,9 +288,7 @@ struct EscCase {
     int beeps;
 };
 
-void PrintTo(const EscCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const EscCase& c, std::ostream* os) { *os << c.name; }
 
 class EscTest : public KeyboardTest, public ::testing::WithParamInterface<EscCase> {
 protected:
@@ -393,9 +385,7 @@ struct TextCase {
     int beeps;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 class TextTest : public KeyboardTest, public ::testing::WithParamInterface<TextCase> {};
 

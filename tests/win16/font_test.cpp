@@ -66,9 +66,7 @@ struct FaceCase {
     const char* family;
     const char* faceFile;  // the file name fontconfig must end up with
 };
-void PrintTo(const FaceCase& c, std::ostream* os) {
-    *os << '"' << c.family << '"';
-}
+void PrintTo(const FaceCase& c, std::ostream* os) { *os << '"' << c.family << '"'; }
 
 class FaceSelection : public ::testing::TestWithParam<FaceCase> {};
 
@@ -158,9 +156,7 @@ struct CellCase {
     const char* text;
     bool descends;  // has letters that go below the baseline
 };
-void PrintTo(const CellCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const CellCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class GlyphPlacement : public ::testing::TestWithParam<CellCase> {};
 
@@ -226,9 +222,7 @@ struct HeightCase {
     unsigned format;
     int lines;
 };
-void PrintTo(const HeightCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const HeightCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class LayoutHeight : public ::testing::TestWithParam<HeightCase> {};
 
@@ -259,9 +253,7 @@ struct TemplateText {
     int widthDu;
     int heightDu;
 };
-void PrintTo(const TemplateText& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const TemplateText& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class TemplateTextFits : public ::testing::TestWithParam<TemplateText> {};
 
@@ -400,9 +392,7 @@ struct UnderlineCase {
     const char* before;  // what precedes the underlined character on its line
     const char* marked;  // the underlined character
 };
-void PrintTo(const UnderlineCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const UnderlineCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class MnemonicUnderline : public ::testing::TestWithParam<UnderlineCase> {};
 
@@ -436,9 +426,7 @@ struct LiteralCase {
     unsigned format;
     const char* shown;  // what must appear, with no underline
 };
-void PrintTo(const LiteralCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const LiteralCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class NoUnderline : public ::testing::TestWithParam<LiteralCase> {};
 
@@ -495,9 +483,7 @@ struct MnemonicCase {
     char mnemonic;
     const char* stripped;
 };
-void PrintTo(const MnemonicCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
-}
+void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class Mnemonics : public ::testing::TestWithParam<MnemonicCase> {};
 

@@ -110,9 +110,7 @@ TEST_P(UnsafeDirectory, IsRefused) {
             fs::create_directory_symlink(target, dir_);
             break;
         }
-        case Unsafe::RegularFile:
-            ASSERT_EQ(::mknod(dir_.c_str(), S_IFREG | 0600, 0), 0);
-            break;
+        case Unsafe::RegularFile: ASSERT_EQ(::mknod(dir_.c_str(), S_IFREG | 0600, 0), 0); break;
     }
     EXPECT_FALSE(ensurePrivateDirectory(dir_));
     InstanceLock lock(dir_, nullptr);

@@ -107,9 +107,7 @@ struct ButtonsCase {
     int defaultId;
 };
 
-void PrintTo(const ButtonsCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ButtonsCase& c, std::ostream* os) { *os << c.name; }
 
 class ButtonsTest : public MessageBoxTest, public ::testing::WithParamInterface<ButtonsCase> {};
 
@@ -188,9 +186,7 @@ struct KeyCase {
     int result;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class KeysTest : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
 
@@ -200,21 +196,11 @@ TEST_P(KeysTest, AnswersWhatTheKeyAsksFor) {
     script({
         [&] {
             switch (c.key) {
-                case Key::Esc:
-                    key(VK_ESCAPE);
-                    break;
-                case Key::AltF4:
-                    key(VK_F4, ModAlt);
-                    break;
-                case Key::Close:
-                    closeEvent();
-                    break;
-                case Key::AltLetter:
-                    key(WORD(c.letter - 'a' + 'A'), ModAlt);
-                    break;
-                case Key::Letter:
-                    typeText(std::string(1, c.letter));
-                    break;
+                case Key::Esc: key(VK_ESCAPE); break;
+                case Key::AltF4: key(VK_F4, ModAlt); break;
+                case Key::Close: closeEvent(); break;
+                case Key::AltLetter: key(WORD(c.letter - 'a' + 'A'), ModAlt); break;
+                case Key::Letter: typeText(std::string(1, c.letter)); break;
                 case Key::TabEnter:
                     key(VK_TAB);
                     key(VK_RETURN);
@@ -223,9 +209,7 @@ TEST_P(KeysTest, AnswersWhatTheKeyAsksFor) {
                     key(VK_TAB, ModShift);
                     key(VK_RETURN);
                     break;
-                case Key::Space:
-                    key(VK_SPACE);
-                    break;
+                case Key::Space: key(VK_SPACE); break;
             }
         },
         [&] {
@@ -395,9 +379,7 @@ struct LayoutCase {
     int screenWidth;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 class LayoutTest : public MessageBoxTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -527,9 +509,7 @@ struct IconCase {
     Color glyph;
 };
 
-void PrintTo(const IconCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.name; }
 
 class IconTest : public MessageBoxTest, public ::testing::WithParamInterface<IconCase> {};
 

@@ -100,9 +100,7 @@ struct HitCase {
     int hit;  // wParam of the non-client message
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
 
 class HitTest : public MouseTest, public ::testing::WithParamInterface<HitCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
@@ -92,6 +93,25 @@ TEST_F(PaintTest, UpdateWindowPaintsAtOnceAndPresents) {
     EXPECT_EQ(paintOrder().size(), 1u);
 }
 
+// Makes the windows' WM_PAINT draw from bitmap, selected into a memory
+// context: draw gets the paint context, the memory context and the client rectangle.
+void paintWithBitmap(HBITMAP bitmap, std::function<void(HDC, HDC, const RECT&)> draw) {
+    messageLog().hook = [bitmap, draw](HWND w, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        if (msg != WM_PAINT) return std::nullopt;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(w, &ps);
+        RECT rc;
+        GetClientRect(w, &rc);
+        HDC mem = CreateCompatibleDC(dc);
+        HBITMAP old = SelectObject(mem, bitmap);
+        draw(dc, mem, rc);
+        SelectObject(mem, old);
+        DeleteDC(mem);
+        EndPaint(w, &ps);
+        return 0;
+    };
+}
+
 // A window painted the way the steps paint their background: the tile
 // blitted column by column from the left, each from the top, cut by the
 // client area's edges. With a caption and a dialog frame the client area
@@ -113,22 +133,11 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
     ASSERT_EQ(bm.bmWidth, 34);
     ASSERT_EQ(bm.bmHeight, 17);
     int blits = 0;
-    messageLog().hook = [&](HWND w, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (msg != WM_PAINT) return std::nullopt;
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(w, &ps);
-        RECT rc;
-        GetClientRect(w, &rc);
-        HDC mem = CreateCompatibleDC(dc);
-        HBITMAP old = SelectObject(mem, tile);
+    paintWithBitmap(tile, [&](HDC dc, HDC mem, const RECT& rc) {
         for (int x = 0; x < rc.right; x += bm.bmWidth)
             for (int y = 0; y < rc.bottom; y += bm.bmHeight, ++blits)
                 BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
-        SelectObject(mem, old);
-        DeleteDC(mem);
-        EndPaint(w, &ps);
-        return 0;
-    };
+    });
     UpdateWindow(h);
     EXPECT_EQ(blits, 9 * 12) << "nine columns of twelve rows";
 
@@ -159,24 +168,13 @@ TEST_F(PaintTest, StretchBltOntoTheSameSizeGivesTheBitmap) {
     HWND h = topWindow("", WS_POPUP, {50, 40, 370, 280});
     HBITMAP picture = LoadBitmap(sys().instance, "KALTO_BMP");
     ASSERT_NE(picture, 0);
-    messageLog().hook = [&](HWND w, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (msg != WM_PAINT) return std::nullopt;
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(w, &ps);
-        RECT rc;
-        GetClientRect(w, &rc);
-        HDC mem = CreateCompatibleDC(dc);
-        HBITMAP old = SelectObject(mem, picture);
+    paintWithBitmap(picture, [&](HDC dc, HDC mem, const RECT& rc) {
         BITMAP bm;
         GetObject(picture, sizeof bm, &bm);
         SetStretchBltMode(dc, WHITEONBLACK);
         StretchBlt(dc, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, mem, 0, 0, bm.bmWidth, bm.bmHeight,
                    SRCCOPY);
-        SelectObject(mem, old);
-        DeleteDC(mem);
-        EndPaint(w, &ps);
-        return 0;
-    };
+    });
     UpdateWindow(h);
     const Surface& want = pixelsOf(picture);
     ASSERT_EQ(want.width(), 320);

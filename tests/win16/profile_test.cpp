@@ -79,9 +79,7 @@ struct IntCase {
     const char* file;
     unsigned expected;  // with the default 7
 };
-void PrintTo(const IntCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileIntTest : public ProfileTest, public ::testing::WithParamInterface<IntCase> {};
 
@@ -121,9 +119,7 @@ struct ValueCase {
     const char* line;
     const char* expected;
 };
-void PrintTo(const ValueCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileValueTest : public ProfileTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -180,9 +176,7 @@ struct BufferCase {
     int size;
     const char* expected;
 };
-void PrintTo(const BufferCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const BufferCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileBufferTest : public ProfileTest, public ::testing::WithParamInterface<BufferCase> {};
 
@@ -227,9 +221,7 @@ struct ListCase {
     std::string expected;  // the buffer's first `size` bytes that matter
     int result;
 };
-void PrintTo(const ListCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileKeyListTest : public ProfileTest, public ::testing::WithParamInterface<ListCase> {};
 
@@ -264,9 +256,7 @@ struct WriteCase {
     const char* value;  // null: remove the key
     const char* after;  // null: no file
 };
-void PrintTo(const WriteCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileWriteTest : public ProfileTest, public ::testing::WithParamInterface<WriteCase> {};
 
@@ -352,9 +342,7 @@ struct RefusedCase {
     const char* key;
     const char* value;
 };
-void PrintTo(const RefusedCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileRefusedTest : public ProfileTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -465,12 +453,9 @@ TEST_P(ProfileCacheTest, SeesAnotherWritersFile) {
 
 std::string writerName(const ::testing::TestParamInfo<OtherWriter>& info) {
     switch (info.param) {
-        case OtherWriter::InPlaceLaterTime:
-            return "InPlaceLaterTime";
-        case OtherWriter::RenamedSameTime:
-            return "RenamedSameTime";
-        case OtherWriter::AnotherStore:
-            return "AnotherStore";
+        case OtherWriter::InPlaceLaterTime: return "InPlaceLaterTime";
+        case OtherWriter::RenamedSameTime: return "RenamedSameTime";
+        case OtherWriter::AnotherStore: return "AnotherStore";
     }
     return "Unknown";
 }
@@ -504,15 +489,9 @@ TEST_P(ProfileFailureTest, LeavesOldFileAndReportsFailure) {
             put(old, "plain");
             target = path("plain") + "/kalto.db";
             break;
-        case Failure::MissingDirectory:
-            target = path("missing") + "/kalto.db";
-            break;
-        case Failure::TargetIsDirectory:
-            ASSERT_TRUE(fs::create_directories(path() + "/inside"));
-            break;
-        case Failure::FileSizeLimit:
-            put(old);
-            break;
+        case Failure::MissingDirectory: target = path("missing") + "/kalto.db"; break;
+        case Failure::TargetIsDirectory: ASSERT_TRUE(fs::create_directories(path() + "/inside")); break;
+        case Failure::FileSizeLimit: put(old); break;
     }
     const std::set<std::string> entriesBefore = entries();
     EXPECT_EQ(read(store_, target, "s", "k", "none"), GetParam() == Failure::FileSizeLimit ? "old" : "none");
@@ -551,14 +530,10 @@ TEST_P(ProfileFailureTest, LeavesOldFileAndReportsFailure) {
 
 std::string failureName(const ::testing::TestParamInfo<Failure>& info) {
     switch (info.param) {
-        case Failure::ParentIsFile:
-            return "ParentIsFile";
-        case Failure::MissingDirectory:
-            return "MissingDirectory";
-        case Failure::TargetIsDirectory:
-            return "TargetIsDirectory";
-        case Failure::FileSizeLimit:
-            return "FileSizeLimit";
+        case Failure::ParentIsFile: return "ParentIsFile";
+        case Failure::MissingDirectory: return "MissingDirectory";
+        case Failure::TargetIsDirectory: return "TargetIsDirectory";
+        case Failure::FileSizeLimit: return "FileSizeLimit";
     }
     return "Unknown";
 }

@@ -102,9 +102,7 @@ protected:
     HWND parent_ = 0;
 };
 
-int lineHeight() {
-    return sys().font().height();
-}
+int lineHeight() { return sys().font().height(); }
 
 // ---- text styles -------------------------------------------------------------------
 
@@ -118,9 +116,7 @@ struct TextCase {
     Expect expect;
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
 const TextCase kTextCases[] = {
     {"LeftShort", SS_LEFT, "Short", 150, Expect::OneLineAtLeft},
@@ -150,9 +146,7 @@ TEST_P(StaticText, LaysOutAsItsStyleSays) {
             EXPECT_LE(ink.bottom, lineHeight());
             EXPECT_LE(leftMargin, 2);
             break;
-        case Expect::SeveralLines:
-            EXPECT_GT(ink.bottom, lineHeight() + 2);
-            break;
+        case Expect::SeveralLines: EXPECT_GT(ink.bottom, lineHeight() + 2); break;
         case Expect::Centred:
             EXPECT_LE(ink.bottom, lineHeight());
             EXPECT_GT(leftMargin, 20);
@@ -246,9 +240,7 @@ struct ShapeCase {
     bool filled;
 };
 
-void PrintTo(const ShapeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 const ShapeCase kShapeCases[] = {
     {"BlackRect", SS_BLACKRECT, COLOR_WINDOWFRAME, true}, {"GrayRect", SS_GRAYRECT, COLOR_BACKGROUND, true},

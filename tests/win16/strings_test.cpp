@@ -10,9 +10,7 @@
 
 namespace {
 
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
+int sign(int v) { return (v > 0) - (v < 0); }
 
 struct OrderCase {
     const char* a;
@@ -20,9 +18,7 @@ struct OrderCase {
     int insensitive;  // lstrcmpi(a, b)
     int sensitive;    // lstrcmp(a, b)
 };
-void PrintTo(const OrderCase& c, std::ostream* os) {
-    *os << '"' << c.a << "\" vs \"" << c.b << '"';
-}
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << '"' << c.a << "\" vs \"" << c.b << '"'; }
 
 class TextOrderTest : public ::testing::TestWithParam<OrderCase> {};
 

@@ -216,15 +216,15 @@ def _norm(v):
     return tuple(c / length for c in v)
 
 
-def lambert(normal, ambient=0.18, spec_power=18, spec=0.55):
+def lambert(normal, ambient=0.18, specular_power=18, specular=0.55):
     """Diffuse plus a small highlight for a unit normal, viewer along +z."""
     lx, ly, lz = _norm(LIGHT)
     nx, ny, nz = normal
     diffuse = max(0.0, nx * lx + ny * ly + nz * lz)
     # Blinn half vector between light and viewer.
     hx, hy, hz = _norm((lx, ly, lz + 1.0))
-    highlight = max(0.0, nx * hx + ny * hy + nz * hz) ** spec_power
-    return ambient + (1.0 - ambient) * diffuse * 0.85 + spec * highlight
+    highlight = max(0.0, nx * hx + ny * hy + nz * hz) ** specular_power
+    return ambient + (1.0 - ambient) * diffuse * 0.85 + specular * highlight
 
 
 def superellipse(dx, dy, rx, ry, power):
@@ -395,7 +395,7 @@ def _draw_earmuffs(cv):
         u = across / (half + 0.5)
         nz = math.sqrt(max(0.0, 1 - u * u))
         normal = (nx * u, ny * u, nz)
-        return dither(x, y, lambert(normal, ambient=0.12, spec=0.7), band_ramp)
+        return dither(x, y, lambert(normal, ambient=0.12, specular=0.7), band_ramp)
 
     cv.paint(cx - band_rx - half - 2, band_cy - band_ry - half - 2, cx + band_rx + half + 3, band_cy - 10, band)
 
@@ -410,7 +410,7 @@ def _draw_earmuffs(cv):
                 return BLACK
             u = (x - sx) / 7.0
             normal = (u, -0.2, math.sqrt(max(0.0, 1 - u * u)))
-            return dither(x, y, lambert(normal, ambient=0.15, spec=0.6), [BLACK, DKGREY, LTGREY, WHITE])
+            return dither(x, y, lambert(normal, ambient=0.15, specular=0.6), [BLACK, DKGREY, LTGREY, WHITE])
 
         cv.paint(x0, y0, x1, y1, f)
         # Two grooves across it.
@@ -434,7 +434,7 @@ def _draw_earmuffs(cv):
                 return BLACK
             nx, ny = o * side / cup_rx, dy / cup_ry
             nz = math.sqrt(max(0.0, 1 - min(1.0, nx * nx + ny * ny)))
-            b = lambert(_norm((nx, ny, nz + 0.15)), ambient=0.22, spec=0.55, spec_power=60)
+            b = lambert(_norm((nx, ny, nz + 0.15)), ambient=0.22, specular=0.55, specular_power=60)
             return dither(x, y, b * 0.95, [BLACK, DKRED, RED, RED, WHITE])
 
         # Height of the shell at its flat face, which the rim and cushion follow.
@@ -459,7 +459,7 @@ def _draw_earmuffs(cv):
                 return BLACK
             nx, ny = o * side / krx, dy / kry
             nz = math.sqrt(max(0.0, 1 - min(1.0, nx * nx + ny * ny)))
-            b = lambert(_norm((nx, ny, nz + 0.3)), ambient=0.1, spec=0.2, spec_power=6)
+            b = lambert(_norm((nx, ny, nz + 0.3)), ambient=0.1, specular=0.2, specular_power=6)
             return dither(x, y, b * 0.75, [BLACK, BLACK, DKGREY, LTGREY])
 
         box = (sx - 30, cup_cy - cup_ry - 1, sx + 31, cup_cy + cup_ry + 2)

@@ -17,20 +17,15 @@ const char* kindOf(const win16::Window& w) {
     const std::string& cls = w.cls ? w.cls->name : std::string();
     if (cls == "BUTTON") {
         switch (w.style & 0x0F) {
-            case BS_DEFPUSHBUTTON:
-                return "defpush";
+            case BS_DEFPUSHBUTTON: return "defpush";
             case BS_CHECKBOX:
             case BS_AUTOCHECKBOX:
             case BS_3STATE:
-            case BS_AUTO3STATE:
-                return "check";
+            case BS_AUTO3STATE: return "check";
             case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON:
-                return "radio";
-            case BS_GROUPBOX:
-                return "groupbox";
-            default:
-                return "push";
+            case BS_AUTORADIOBUTTON: return "radio";
+            case BS_GROUPBOX: return "groupbox";
+            default: return "push";
         }
     }
     if (cls == "STATIC") return "static";
@@ -42,16 +37,11 @@ const char* kindOf(const win16::Window& w) {
 
 std::string helpCommand(UINT command) {
     switch (command) {
-        case HELP_CONTEXT:
-            return "HELP_CONTEXT";
-        case HELP_QUIT:
-            return "HELP_QUIT";
-        case HELP_INDEX:
-            return "HELP_INDEX";
-        case HELP_HELPONHELP:
-            return "HELP_HELPONHELP";
-        default:
-            return std::to_string(command);
+        case HELP_CONTEXT: return "HELP_CONTEXT";
+        case HELP_QUIT: return "HELP_QUIT";
+        case HELP_INDEX: return "HELP_INDEX";
+        case HELP_HELPONHELP: return "HELP_HELPONHELP";
+        default: return std::to_string(command);
     }
 }
 
@@ -61,35 +51,20 @@ std::string quote(const std::string& cp1252) {
     std::string out = "\"";
     for (char c : win16::cp1252ToUtf8(cp1252)) {
         switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\r': out += "\\r"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
         }
     }
     return out + "\"";
 }
 
-void Transcript::line(const std::string& text) {
-    std::printf("%u %s\n", unsigned(driver_->clock()), text.c_str());
-}
+void Transcript::line(const std::string& text) { std::printf("%u %s\n", unsigned(driver_->clock()), text.c_str()); }
 
-void Transcript::raw(const std::string& text) {
-    std::printf("%s\n", text.c_str());
-}
+void Transcript::raw(const std::string& text) { std::printf("%s\n", text.c_str()); }
 
 std::string Transcript::placed(HWND h, const char* what) {
     RECT r{};
@@ -99,18 +74,10 @@ std::string Transcript::placed(HWND h, const char* what) {
     return std::string(what) + " " + caption(h) + buf;
 }
 
-void Transcript::shown(HWND h) {
-    line(placed(h, "show"));
-}
-void Transcript::moved(HWND h) {
-    line(placed(h, "move"));
-}
-void Transcript::hidden(HWND h) {
-    line("hide " + caption(h));
-}
-void Transcript::destroyed(HWND h) {
-    line("destroy " + caption(h));
-}
+void Transcript::shown(HWND h) { line(placed(h, "show")); }
+void Transcript::moved(HWND h) { line(placed(h, "move")); }
+void Transcript::hidden(HWND h) { line("hide " + caption(h)); }
+void Transcript::destroyed(HWND h) { line("destroy " + caption(h)); }
 
 void Transcript::messageBoxOpened(HWND, const std::string& cap, const std::string& text, UINT style) {
     char buf[16];
@@ -118,13 +85,9 @@ void Transcript::messageBoxOpened(HWND, const std::string& cap, const std::strin
     line("msgbox " + quote(cap) + " " + quote(text) + buf);
 }
 
-void Transcript::messageBoxClosed(int result) {
-    line("msgbox-end " + std::to_string(result));
-}
+void Transcript::messageBoxClosed(int result) { line("msgbox-end " + std::to_string(result)); }
 
-void Transcript::beeped(UINT alert) {
-    line("beep " + std::to_string(alert));
-}
+void Transcript::beeped(UINT alert) { line("beep " + std::to_string(alert)); }
 
 void Transcript::helpRequested(const std::string& file, UINT command, DWORD data) {
     line("help " + quote(file) + " " + helpCommand(command) + " " + std::to_string(data));

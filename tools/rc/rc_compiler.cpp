@@ -53,18 +53,12 @@ std::string upper(std::string_view s) {
 std::string describe(const Token& t) {
     switch (t.kind) {
         case Tok::Ident:
-        case Tok::Punct:
-            return "'" + t.text + "'";
-        case Tok::Number:
-            return "the number " + t.text;
-        case Tok::String:
-            return "a string";
-        case Tok::Define:
-            return "#define";
-        case Tok::EndDirective:
-            return "the end of the line";
-        case Tok::End:
-            break;
+        case Tok::Punct: return "'" + t.text + "'";
+        case Tok::Number: return "the number " + t.text;
+        case Tok::String: return "a string";
+        case Tok::Define: return "#define";
+        case Tok::EndDirective: return "the end of the line";
+        case Tok::End: break;
     }
     return "the end of the file";
 }
@@ -82,12 +76,8 @@ std::string unconvertible(std::string_view utf8) {
     return "a string can't be converted to Windows-1252";
 }
 
-bool isIdentStart(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
-bool isIdentChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
+bool isIdentStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 class Lexer {
 public:
@@ -313,23 +303,13 @@ private:
             char e = at(1);
             pos_ += 2;
             switch (e) {
-                case 'n':
-                    byte('\n');
-                    break;
-                case 't':
-                    byte('\t');
-                    break;
-                case 'r':
-                    byte('\r');
-                    break;
-                case 'a':
-                    byte('\a');
-                    break;
+                case 'n': byte('\n'); break;
+                case 't': byte('\t'); break;
+                case 'r': byte('\r'); break;
+                case 'a': byte('\a'); break;
                 case '\\':
                 case '"':
-                case '\'':
-                    byte(static_cast<unsigned char>(e));
-                    break;
+                case '\'': byte(static_cast<unsigned char>(e)); break;
                 case 'x': {
                     unsigned v = 0;
                     int digits = 0;

@@ -82,8 +82,6 @@ constexpr std::array kConstants = {
 
 }  // namespace
 
-std::span<const NamedConstant> builtinConstants() {
-    return kConstants;
-}
+std::span<const NamedConstant> builtinConstants() { return kConstants; }
 
 }  // namespace rc

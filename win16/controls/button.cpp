@@ -56,9 +56,7 @@ struct Kind {
 
 // ---- painting ---------------------------------------------------------------
 
-Color textColor(const Look& look, int enabledColor) {
-    return sysColor(look.enabled ? enabledColor : COLOR_GRAYTEXT);
-}
+Color textColor(const Look& look, int enabledColor) { return sysColor(look.enabled ? enabledColor : COLOR_GRAYTEXT); }
 
 // The dotted focus rectangle around the text, marginX and marginY pixels out,
 // kept inside limit.
@@ -119,12 +117,8 @@ void paintPushButton(Canvas& c, const Look& look, bool isDefault) {
     drawFocus(c, look, singleLineExtent(c, look.text, textBox, format), inner, 2, 0);
 }
 
-void paintPush(Canvas& c, const Look& look) {
-    paintPushButton(c, look, false);
-}
-void paintDefPush(Canvas& c, const Look& look) {
-    paintPushButton(c, look, true);
-}
+void paintPush(Canvas& c, const Look& look) { paintPushButton(c, look, false); }
+void paintDefPush(Canvas& c, const Look& look) { paintPushButton(c, look, true); }
 
 constexpr int kBoxSize = 13;     // the check box's square
 constexpr int kCircleSize = 12;  // the radio button's circle
@@ -227,17 +221,11 @@ void paintGroupBox(Canvas& c, const Look& look) {
 
 void justNotify(HWND, ButtonState&) {}
 
-void toggle(HWND hwnd, ButtonState& st) {
-    SendMessage(hwnd, BM_SETCHECK, st.check ? 0 : 1, 0);
-}
+void toggle(HWND hwnd, ButtonState& st) { SendMessage(hwnd, BM_SETCHECK, st.check ? 0 : 1, 0); }
 
-void cycleThreeStates(HWND hwnd, ButtonState& st) {
-    SendMessage(hwnd, BM_SETCHECK, WPARAM((st.check + 1) % 3), 0);
-}
+void cycleThreeStates(HWND hwnd, ButtonState& st) { SendMessage(hwnd, BM_SETCHECK, WPARAM((st.check + 1) % 3), 0); }
 
-bool startsGroup(HWND hwnd) {
-    return (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & WS_GROUP) != 0;
-}
+bool startsGroup(HWND hwnd) { return (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & WS_GROUP) != 0; }
 
 // Checks hwnd and unchecks every other radio button of its group: the
 // siblings from the nearest WS_GROUP one at or before it (or the first) up
@@ -279,15 +267,11 @@ constexpr std::array<Kind, 16> kKinds = {
     kPushKind,
 };
 
-const Kind& kindOf(HWND hwnd) {
-    return kKinds[DWORD(GetWindowLong(hwnd, GWL_STYLE)) & kTypeMask];
-}
+const Kind& kindOf(HWND hwnd) { return kKinds[DWORD(GetWindowLong(hwnd, GWL_STYLE)) & kTypeMask]; }
 
 // ---- behaviour --------------------------------------------------------------------
 
-void redraw(HWND hwnd) {
-    InvalidateRect(hwnd, nullptr, FALSE);
-}
+void redraw(HWND hwnd) { InvalidateRect(hwnd, nullptr, FALSE); }
 
 void setPushed(HWND hwnd, ButtonState& st, bool pushed) {
     if (st.pushed == pushed) return;
@@ -389,13 +373,11 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
     const Kind& kind = kindOf(hwnd);
 
     switch (msg) {
-        case WM_GETDLGCODE:
-            return LRESULT(kind.dlgCode);
+        case WM_GETDLGCODE: return LRESULT(kind.dlgCode);
         case WM_NCHITTEST:
             if (!kind.clickable) return HTTRANSPARENT;
             break;
-        case WM_ERASEBKGND:
-            return TRUE;  // painting covers what it must; a group box's inside is its parent's
+        case WM_ERASEBKGND: return TRUE;  // painting covers what it must; a group box's inside is its parent's
         case WM_PAINT:
             paintClient(hwnd, [&](Canvas& c, const Rect& client) { kind.paint(c, lookOf(hwnd, *st, client)); });
             return 0;
@@ -405,25 +387,18 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
             return r;
         }
         case WM_ENABLE:
-        case WM_SETFOCUS:
-            redraw(hwnd);
-            break;
+        case WM_SETFOCUS: redraw(hwnd); break;
         case WM_KILLFOCUS:
             cancelPress(hwnd, *st);
             redraw(hwnd);
             break;
 
-        case BM_GETCHECK:
-            return kind.maxCheck ? st->check : 0;
-        case BM_SETCHECK:
-            setCheck(hwnd, *st, wParam);
-            return 0;
+        case BM_GETCHECK: return kind.maxCheck ? st->check : 0;
+        case BM_SETCHECK: setCheck(hwnd, *st, wParam); return 0;
         case BM_GETSTATE:
             return LRESULT((kind.maxCheck ? st->check : 0) | (st->pushed ? kStatePushed : 0) |
                            (GetFocus() == hwnd ? kStateFocus : 0));
-        case BM_SETSTATE:
-            setPushed(hwnd, *st, wParam != 0);
-            return 0;
+        case BM_SETSTATE: setPushed(hwnd, *st, wParam != 0); return 0;
         case BM_SETSTYLE: {
             Window* w = sys().window(hwnd);
             w->style = (w->style & ~kTypeMask) | (DWORD(wParam) & kTypeMask);
@@ -439,9 +414,7 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         case WM_MOUSEMOVE:
             if (st->tracking && GetCapture() == hwnd) setPushed(hwnd, *st, pointInside(hwnd, lParam));
             return 0;
-        case WM_LBUTTONUP:
-            mouseUp(hwnd, *st, lParam);
-            return 0;
+        case WM_LBUTTONUP: mouseUp(hwnd, *st, lParam); return 0;
 
         case WM_KEYDOWN:
             if (wParam != VK_SPACE || !kind.clickable) break;
@@ -456,8 +429,7 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         case kMsgKeyboardClick:
             if (IsWindowEnabled(hwnd)) click(hwnd);
             return 0;
-        default:
-            break;
+        default: break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }

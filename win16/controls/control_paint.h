@@ -9,9 +9,7 @@
 
 namespace win16 {
 
-inline Color sysColor(int index) {
-    return toColor(GetSysColor(index));
-}
+inline Color sysColor(int index) { return toColor(GetSysColor(index)); }
 
 // Handles WM_PAINT: runs paint(canvas, clientRect) between BeginPaint and
 // EndPaint. The canvas is clipped to the update region.

@@ -45,14 +45,9 @@ void paintStatic(HWND hwnd, Canvas& c, const Rect& client) {
     if (!w) return;
     const StaticKind& kind = kKinds[w->style & 0x0F];
     switch (kind.draw) {
-        case Draw::Nothing:
-            break;
-        case Draw::Fill:
-            c.fill(client, sysColor(kind.color));
-            break;
-        case Draw::Frame:
-            c.frame(client, sysColor(kind.color));
-            break;
+        case Draw::Nothing: break;
+        case Draw::Fill: c.fill(client, sysColor(kind.color)); break;
+        case Draw::Frame: c.frame(client, sysColor(kind.color)); break;
         case Draw::Text: {
             c.fill(client, sysColor(COLOR_WINDOW));
             const unsigned format = kind.format | ((w->style & SS_NOPREFIX) ? DT_NOPREFIX : 0);
@@ -67,12 +62,9 @@ void paintStatic(HWND hwnd, Canvas& c, const Rect& client) {
 
 LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
-        case WM_GETDLGCODE:
-            return DLGC_STATIC;
-        case WM_NCHITTEST:
-            return HTTRANSPARENT;
-        case WM_ERASEBKGND:
-            return TRUE;  // a frame's inside is its parent's
+        case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_NCHITTEST: return HTTRANSPARENT;
+        case WM_ERASEBKGND: return TRUE;  // a frame's inside is its parent's
         case WM_PAINT:
             paintClient(hwnd, [&](Canvas& c, const Rect& client) { paintStatic(hwnd, c, client); });
             return 0;
@@ -81,11 +73,8 @@ LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
             InvalidateRect(hwnd, nullptr, FALSE);
             return r;
         }
-        case WM_ENABLE:
-            InvalidateRect(hwnd, nullptr, FALSE);
-            break;
-        default:
-            break;
+        case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); break;
+        default: break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
 }

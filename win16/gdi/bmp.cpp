@@ -8,9 +8,7 @@ namespace {
 uint32_t u32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t u16(const unsigned char* p) {
-    return uint16_t(p[0] | p[1] << 8);
-}
+uint16_t u16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
 
 // A device-independent bitmap: info header at dib, pixel rows at bits.
 // heightOverride: icons store twice the height (image and mask).

@@ -18,12 +18,8 @@ void Canvas::fill(const Rect& r, Color c) {
     if (surface_) surface_->fill(r.offset(origin_.x, origin_.y), c, clip_);
 }
 
-void Canvas::hline(int x0, int x1, int y, Color c) {
-    fill({x0, y, x1, y + 1}, c);
-}
-void Canvas::vline(int x, int y0, int y1, Color c) {
-    fill({x, y0, x + 1, y1}, c);
-}
+void Canvas::hline(int x0, int x1, int y, Color c) { fill({x0, y, x1, y + 1}, c); }
+void Canvas::vline(int x, int y0, int y1, Color c) { fill({x, y0, x + 1, y1}, c); }
 
 void Canvas::frame(const Rect& r, Color c) {
     if (r.empty()) return;
@@ -54,14 +50,8 @@ int Canvas::text(std::string_view s, const Rect& box, unsigned format, Color c) 
     return layoutText(surface_, sys().font(), s, box.offset(origin_.x, origin_.y), format, c, clip_);
 }
 
-int Canvas::textWidth(std::string_view s) const {
-    return sys().font().textWidth(s);
-}
-int Canvas::lineHeight() const {
-    return sys().font().height();
-}
-Rect Canvas::clipBox() const {
-    return clip_.offset(-origin_.x, -origin_.y);
-}
+int Canvas::textWidth(std::string_view s) const { return sys().font().textWidth(s); }
+int Canvas::lineHeight() const { return sys().font().height(); }
+Rect Canvas::clipBox() const { return clip_.offset(-origin_.x, -origin_.y); }
 
 }  // namespace win16

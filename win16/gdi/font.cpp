@@ -119,9 +119,7 @@ struct Glyph {
     std::vector<uint8_t> ink;  // width * rows, 1 where the pixel is set
 };
 
-int roundUpDiv(long value, long divisor) {
-    return int((value + divisor - 1) / divisor);
-}
+int roundUpDiv(long value, long divisor) { return int((value + divisor - 1) / divisor); }
 
 class FreeTypeFont final : public Font {
 public:

@@ -28,11 +28,7 @@ struct DeviceContext {
     int stretchMode = BLACKONWHITE;
 };
 
-inline Color toColor(COLORREF c) {
-    return rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF));
-}
-inline COLORREF toColorRef(Color c) {
-    return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
-}
+inline Color toColor(COLORREF c) { return rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF)); }
+inline COLORREF toColorRef(Color c) { return RGB((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 }  // namespace win16

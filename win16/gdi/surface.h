@@ -10,9 +10,7 @@ namespace win16 {
 
 using Color = uint32_t;  // 0x00RRGGBB
 
-constexpr Color rgb(uint8_t r, uint8_t g, uint8_t b) {
-    return (Color(r) << 16) | (Color(g) << 8) | Color(b);
-}
+constexpr Color rgb(uint8_t r, uint8_t g, uint8_t b) { return (Color(r) << 16) | (Color(g) << 8) | Color(b); }
 
 struct Point {
     int x = 0;

@@ -91,16 +91,11 @@ char lowerCp1252(char c) {
     const auto b = static_cast<unsigned char>(c);
     if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return char(b + 0x20);
     switch (b) {
-        case 0x8A:
-            return char(0x9A);  // S caron
-        case 0x8C:
-            return char(0x9C);  // OE
-        case 0x8E:
-            return char(0x9E);  // Z caron
-        case 0x9F:
-            return char(0xFF);  // Y diaeresis
-        default:
-            return c;
+        case 0x8A: return char(0x9A);  // S caron
+        case 0x8C: return char(0x9C);  // OE
+        case 0x8E: return char(0x9E);  // Z caron
+        case 0x9F: return char(0xFF);  // Y diaeresis
+        default: return c;
     }
 }
 
@@ -155,9 +150,7 @@ int layoutText(Surface* s, const Font& font, std::string_view cp1252, const Rect
     return lines * lineHeight;
 }
 
-std::string stripMnemonic(std::string_view cp1252) {
-    return parsePrefixes(cp1252, true).text;
-}
+std::string stripMnemonic(std::string_view cp1252) { return parsePrefixes(cp1252, true).text; }
 
 char mnemonicOf(std::string_view cp1252) {
     const Paragraph p = parsePrefixes(cp1252, true);

@@ -62,9 +62,7 @@ bool decodeOne(std::string_view s, size_t& i, char32_t& u) {
 
 }  // namespace
 
-char32_t cp1252ToUnicode(unsigned char c) {
-    return c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : char32_t(c);
-}
+char32_t cp1252ToUnicode(unsigned char c) { return c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : char32_t(c); }
 
 std::optional<unsigned char> unicodeToCp1252(char32_t u) {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);

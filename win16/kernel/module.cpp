@@ -14,13 +14,9 @@ int GetModuleFileName(HINSTANCE, LPSTR out, int size) {
     return int(n);
 }
 
-DWORD GetTickCount(void) {
-    return sys().driver().tickCount();
-}
+DWORD GetTickCount(void) { return sys().driver().tickCount(); }
 
 // Procedures need no binding to an instance's data segment here: the bound
 // instance is the procedure itself.
-FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) {
-    return proc;
-}
+FARPROC MakeProcInstance(FARPROC proc, HINSTANCE) { return proc; }
 void FreeProcInstance(FARPROC) {}

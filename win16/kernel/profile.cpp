@@ -58,9 +58,7 @@ unsigned leadingInteger(std::string_view text) {
     return static_cast<std::uint16_t>(value);
 }
 
-bool hasLineBreakOrNul(std::string_view s) {
-    return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos;
-}
+bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
 
 // What the file's syntax can carry back unchanged.
 bool representable(std::string_view section, std::optional<std::string_view> key,
@@ -194,9 +192,7 @@ const std::string* ProfileDocument::find(std::string_view section, std::string_v
     return k == s->second.keys.end() ? nullptr : &lines_[k->second].value;
 }
 
-bool ProfileDocument::hasSection(std::string_view section) const {
-    return sections_.contains(fold(trim(section)));
-}
+bool ProfileDocument::hasSection(std::string_view section) const { return sections_.contains(fold(trim(section))); }
 
 std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     std::vector<std::string> names;

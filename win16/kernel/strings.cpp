@@ -54,9 +54,7 @@ constexpr std::uint16_t kLetter = 0x300;
 constexpr std::uint16_t kThorn = kLetter + 26;  // after z
 constexpr std::uint16_t kMicro = kLetter + 27;
 
-constexpr std::uint16_t letter(char base) {
-    return static_cast<std::uint16_t>(kLetter + (base - 'a'));
-}
+constexpr std::uint16_t letter(char base) { return static_cast<std::uint16_t>(kLetter + (base - 'a')); }
 
 struct AccentedLetter {
     unsigned char byte;
@@ -227,6 +225,4 @@ int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2) {
     return win16::compareTextInsensitive(lpsz1 ? lpsz1 : "", lpsz2 ? lpsz2 : "");
 }
 
-int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2) {
-    return win16::compareText(lpsz1 ? lpsz1 : "", lpsz2 ? lpsz2 : "");
-}
+int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2) { return win16::compareText(lpsz1 ? lpsz1 : "", lpsz2 ? lpsz2 : ""); }

@@ -6,24 +6,16 @@
 
 using namespace win16;
 
-static Point pointOf(LPARAM lp) {
-    return {int16_t(LOWORD(lp)), int16_t(HIWORD(lp))};
-}
+static Point pointOf(LPARAM lp) { return {int16_t(LOWORD(lp)), int16_t(HIWORD(lp))}; }
 
 LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = win(h);
     if (!w) return 0;
     switch (msg) {
-        case WM_NCCREATE:
-            return TRUE;
-        case WM_NCPAINT:
-            drawFrame(*w);
-            return 0;
-        case WM_NCACTIVATE:
-            w->frameDirty = true;
-            return TRUE;
-        case WM_NCHITTEST:
-            return w->isChild() ? HTCLIENT : hitTestFrame(*w, pointOf(lp));
+        case WM_NCCREATE: return TRUE;
+        case WM_NCPAINT: drawFrame(*w); return 0;
+        case WM_NCACTIVATE: w->frameDirty = true; return TRUE;
+        case WM_NCHITTEST: return w->isChild() ? HTCLIENT : hitTestFrame(*w, pointOf(lp));
         case WM_NCLBUTTONDOWN:
             if (wp == HTCAPTION && !w->isChild()) {
                 Point p = pointOf(lp);
@@ -61,11 +53,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             out[n] = 0;
             return LRESULT(n);
         }
-        case WM_GETTEXTLENGTH:
-            return LRESULT(w->text.size());
-        case WM_CLOSE:
-            DestroyWindow(h);
-            return 0;
+        case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
+        case WM_CLOSE: DestroyWindow(h); return 0;
         case WM_SYSCOMMAND:
             if ((wp & 0xFFF0) == SC_CLOSE) sendMsg(h, WM_CLOSE, 0, 0);
             return 0;
@@ -80,10 +69,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && !w->isChild()) SetFocus(h);
             return 0;
-        case WM_GETDLGCODE:
-            return 0;
-        default:
-            return 0;
+        case WM_GETDLGCODE: return 0;
+        default: return 0;
     }
 }
 

@@ -20,10 +20,8 @@ LRESULT CALLBACK DialogWndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             w = win(h);
             switch (msg) {
                 case WM_INITDIALOG:
-                case WM_CTLCOLOR:
-                    return handled;
-                default:
-                    return w && w->dialog ? w->dialog->msgResult : handled;
+                case WM_CTLCOLOR: return handled;
+                default: return w && w->dialog ? w->dialog->msgResult : handled;
             }
         }
     }
@@ -40,16 +38,10 @@ const res::DialogTemplate* findTemplate(LPCSTR name) {
     return nullptr;
 }
 
-int unitsX(int x) {
-    return x * sys().baseUnitX() / 4;
-}
-int unitsY(int y) {
-    return y * sys().baseUnitY() / 8;
-}
+int unitsX(int x) { return x * sys().baseUnitX() / 4; }
+int unitsY(int y) { return y * sys().baseUnitY() / 8; }
 
-HWND firstTabStop(HWND dialog) {
-    return GetNextDlgTabItem(dialog, 0, FALSE);
-}
+HWND firstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, 0, FALSE); }
 
 }  // namespace
 
@@ -168,9 +160,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     DialogState& d = *w->dialog;
     switch (msg) {
         case WM_ACTIVATE:
-            if (LOWORD(wp) == WA_INACTIVE) {
-                if (sys().focus && dialogOf(sys().focus) == h && sys().focus != h) d.focusSave = sys().focus;
-            } else {
+            if (LOWORD(wp) != WA_INACTIVE) {
                 HWND f = d.focusSave;
                 Window* fw = win(f);
                 if (!fw || !isVisible(*fw) || !isEnabled(*fw) || dialogOf(f) != h) f = firstTabStop(h);
@@ -199,20 +189,15 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             FillRect(HDC(wp), &r, HBRUSH(COLOR_WINDOW + 1));
             return 1;
         }
-        case DM_GETDEFID:
-            return d.defId ? MAKELONG(d.defId, DC_HASDEFID) : 0;
-        case DM_SETDEFID:
-            d.defId = wp;
-            return TRUE;
+        case DM_GETDEFID: return d.defId ? MAKELONG(d.defId, DC_HASDEFID) : 0;
+        case DM_SETDEFID: d.defId = wp; return TRUE;
         case WM_NEXTDLGCTL: {
             HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, sys().focus, wp != 0);
             if (next) dialogSetFocus(h, next);
             return 0;
         }
-        case WM_GETDLGCODE:
-            return 0;
-        default:
-            return DefWindowProc(h, msg, wp, lp);
+        case WM_GETDLGCODE: return 0;
+        default: return DefWindowProc(h, msg, wp, lp);
     }
 }
 
@@ -229,9 +214,7 @@ int GetDlgCtrlID(HWND h) {
     return w && w->isChild() ? int(int16_t(w->id)) : 0;
 }
 
-void CheckDlgButton(HWND dlg, int id, UINT check) {
-    SendMessage(GetDlgItem(dlg, id), BM_SETCHECK, check, 0);
-}
+void CheckDlgButton(HWND dlg, int id, UINT check) { SendMessage(GetDlgItem(dlg, id), BM_SETCHECK, check, 0); }
 
 UINT IsDlgButtonChecked(HWND dlg, int id) {
     HWND c = GetDlgItem(dlg, id);
@@ -242,9 +225,7 @@ void CheckRadioButton(HWND dlg, int first, int last, int check) {
     for (int id = first; id <= last; ++id) CheckDlgButton(dlg, id, id == check ? 1 : 0);
 }
 
-void SetDlgItemText(HWND dlg, int id, LPCSTR text) {
-    SetWindowText(GetDlgItem(dlg, id), text);
-}
+void SetDlgItemText(HWND dlg, int id, LPCSTR text) { SetWindowText(GetDlgItem(dlg, id), text); }
 
 int GetDlgItemText(HWND dlg, int id, LPSTR out, int max) {
     HWND c = GetDlgItem(dlg, id);

@@ -12,7 +12,7 @@ struct DialogState {
     bool ended = false;
     int result = 0;
     WORD defId = 0;         // the default push button's id, 0 when none
-    HWND focusSave = 0;     // the control that had the focus when the dialog was deactivated
+    HWND focusSave = 0;     // the control of this dialog that had the focus last
     LRESULT msgResult = 0;  // DWL_MSGRESULT
 };
 

@@ -7,9 +7,7 @@
 namespace win16 {
 namespace {
 
-UINT dlgCode(HWND h) {
-    return h ? UINT(sendMsg(h, WM_GETDLGCODE, 0, 0)) : 0;
-}
+UINT dlgCode(HWND h) { return h ? UINT(sendMsg(h, WM_GETDLGCODE, 0, 0)) : 0; }
 
 // A control's own visibility counts, not its dialog's: WM_INITDIALOG names
 // the first tab stop before the dialog is shown.
@@ -50,9 +48,7 @@ void sendCommand(HWND dlg, HWND ctl, WORD id) {
     sendMsg(dlg, WM_COMMAND, id, MAKELONG(ctl, BN_CLICKED));
 }
 
-bool isPushButton(UINT code) {
-    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
-}
+bool isPushButton(UINT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
 
 // Acts on the control whose mnemonic is ch, looking from the one after the
 // focus round to it. Returns false when no usable control has it.
@@ -93,9 +89,7 @@ bool mnemonic(HWND dlg, char ch) {
     return false;
 }
 
-bool shiftDown() {
-    return (sys().modifiers & ModShift) != 0;
-}
+bool shiftDown() { return (sys().modifiers & ModShift) != 0; }
 
 }  // namespace
 
@@ -195,11 +189,8 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
                     sendCommand(dlg, GetDlgItem(dlg, id), id);
                     return TRUE;
                 }
-                case VK_ESCAPE:
-                    sendCommand(dlg, GetDlgItem(dlg, IDCANCEL), IDCANCEL);
-                    return TRUE;
-                default:
-                    return FALSE;
+                case VK_ESCAPE: sendCommand(dlg, GetDlgItem(dlg, IDCANCEL), IDCANCEL); return TRUE;
+                default: return FALSE;
             }
         }
         case WM_CHAR: {
@@ -208,9 +199,7 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
             if (m->wParam == '\t' || m->wParam == '\r' || m->wParam == 27) return TRUE;
             return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;
         }
-        case WM_SYSCHAR:
-            return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;
-        default:
-            return FALSE;
+        case WM_SYSCHAR: return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;
+        default: return FALSE;
     }
 }

@@ -1,5 +1,6 @@
 // Keyboard focus, activation and mouse capture.
 #include "win16/kernel/codepage.h"
+#include "win16/user/dialog.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
@@ -56,15 +57,17 @@ HWND SetFocus(HWND h) {
         old = sys().focus;
     }
     sys().focus = h;
+    // A dialog remembers the control that had the focus last, to give it back
+    // when the dialog is active again: after a modal dialog it owned, say,
+    // which took the focus away from it by disabling it first.
+    if (HWND d = dialogOf(h); d && d != h) win(d)->dialog->focusSave = h;
     if (old && win(old)) sendMsg(old, WM_KILLFOCUS, h, 0);
     // The window that lost the focus may have moved it on meanwhile.
     if (h && sys().focus == h && win(h)) sendMsg(h, WM_SETFOCUS, old, 0);
     return old;
 }
 
-HWND GetFocus(void) {
-    return sys().focus;
-}
+HWND GetFocus(void) { return sys().focus; }
 
 HWND SetActiveWindow(HWND h) {
     HWND old = sys().active;
@@ -73,9 +76,7 @@ HWND SetActiveWindow(HWND h) {
     return old;
 }
 
-HWND GetActiveWindow(void) {
-    return sys().active;
-}
+HWND GetActiveWindow(void) { return sys().active; }
 
 HWND SetCapture(HWND h) {
     HWND old = sys().capture;
@@ -83,10 +84,6 @@ HWND SetCapture(HWND h) {
     return old;
 }
 
-void ReleaseCapture(void) {
-    sys().capture = 0;
-}
+void ReleaseCapture(void) { sys().capture = 0; }
 
-HWND GetCapture(void) {
-    return sys().capture;
-}
+HWND GetCapture(void) { return sys().capture; }

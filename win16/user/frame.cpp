@@ -26,9 +26,7 @@ FrameParts partsOf(const Window& w) {
     return p;
 }
 
-void fillSurface(Surface& s, const Rect& r, Color c) {
-    s.fill(r, c);
-}
+void fillSurface(Surface& s, const Rect& r, Color c) { s.fill(r, c); }
 
 void drawSysMenuBox(Surface& s, const Rect& box) {
     fillSurface(s, box, colors::face);

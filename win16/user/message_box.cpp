@@ -199,9 +199,7 @@ void drawIcon(Canvas& c, const IconLook& icon, int left, int top) {
             if (icon.pattern[y][size_t(x)] == '#') c.pixel(gx + x, gy + y, icon.glyph);
 }
 
-bool isIconStatic(const Window& w) {
-    return w.cls && w.cls->name == "STATIC" && (w.style & 0x0F) == SS_ICON;
-}
+bool isIconStatic(const Window& w) { return w.cls && w.cls->name == "STATIC" && (w.style & 0x0F) == SS_ICON; }
 
 void paintBox(HWND box) {
     PAINTSTRUCT ps;
@@ -261,28 +259,17 @@ void command(HWND box, WPARAM id) {
 
 BOOL CALLBACK MessageBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
-        case WM_INITDIALOG:
-            initBox(box);
-            return FALSE;
-        case WM_PAINT:
-            paintBox(box);
-            return TRUE;
-        case WM_COMMAND:
-            command(box, wp);
-            return TRUE;
-        default:
-            return FALSE;
+        case WM_INITDIALOG: initBox(box); return FALSE;
+        case WM_PAINT: paintBox(box); return TRUE;
+        case WM_COMMAND: command(box, wp); return TRUE;
+        default: return FALSE;
     }
 }
 
 // ---- the template -------------------------------------------------------------------
 
-int pixelsToUnitsX(int px) {
-    return (px * 4 + sys().baseUnitX() - 1) / sys().baseUnitX();
-}
-int pixelsToUnitsY(int px) {
-    return (px * 8 + sys().baseUnitY() - 1) / sys().baseUnitY();
-}
+int pixelsToUnitsX(int px) { return (px * 4 + sys().baseUnitX() - 1) / sys().baseUnitX(); }
+int pixelsToUnitsY(int px) { return (px * 8 + sys().baseUnitY() - 1) / sys().baseUnitY(); }
 
 struct TextSize {
     int width = 0;  // pixels

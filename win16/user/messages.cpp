@@ -6,9 +6,7 @@
 namespace win16 {
 namespace {
 
-LPARAM pointParam(Point p) {
-    return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y)));
-}
+LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))); }
 
 void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     MSG m{};
@@ -21,9 +19,7 @@ void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     sys().posted.push_back(m);
 }
 
-HWND keyboardTarget() {
-    return sys().focus ? sys().focus : sys().active;
-}
+HWND keyboardTarget() { return sys().focus ? sys().focus : sys().active; }
 
 void mouseEvent(const InputEvent& ev) {
     Point pt{ev.x, ev.y};
@@ -129,9 +125,7 @@ void processInput(const InputEvent& ev) {
         }
         case InputKind::MouseDown:
         case InputKind::MouseUp:
-        case InputKind::MouseMove:
-            mouseEvent(ev);
-            break;
+        case InputKind::MouseMove: mouseEvent(ev); break;
         case InputKind::Close:
             if (Window* a = win(sys().active); a && isEnabled(*a)) post(a->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
@@ -145,9 +139,7 @@ void processInput(const InputEvent& ev) {
             }
             sys().driver().raise();
             break;
-        case InputKind::Expose:
-            screenChanged(sys().screen.bounds());
-            break;
+        case InputKind::Expose: screenChanged(sys().screen.bounds()); break;
         case InputKind::Resize:
             sys().screen = Surface(ev.width, ev.height, 0);
             screenChanged(sys().screen.bounds());
@@ -165,9 +157,7 @@ BOOL PostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     return TRUE;
 }
 
-LRESULT SendMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-    return sendMsg(h, msg, wp, lp);
-}
+LRESULT SendMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp) { return sendMsg(h, msg, wp, lp); }
 
 void PostQuitMessage(int code) {
     sys().quitPending = true;
@@ -211,9 +201,7 @@ static HWND windowToPaint() {
     return 0;
 }
 
-bool win16::paintPending() {
-    return windowToPaint() != 0;
-}
+bool win16::paintPending() { return windowToPaint() != 0; }
 
 BOOL GetMessage(MSG FAR* m, HWND, UINT, UINT) {
     for (;;) {
@@ -258,11 +246,8 @@ BOOL TranslateMessage(const MSG FAR* m) {
             case VK_TAB:
             case VK_RETURN:
             case VK_ESCAPE:
-            case VK_BACK:
-                post(m->hwnd, WM_CHAR, m->wParam == VK_RETURN ? 13 : m->wParam, m->lParam);
-                return TRUE;
-            default:
-                return FALSE;
+            case VK_BACK: post(m->hwnd, WM_CHAR, m->wParam == VK_RETURN ? 13 : m->wParam, m->lParam); return TRUE;
+            default: return FALSE;
         }
     }
     if (m->message == WM_SYSKEYDOWN) {

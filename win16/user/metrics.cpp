@@ -13,35 +13,24 @@ using namespace win16;
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-        case SM_CXFULLSCREEN:
-            return sys().screenWidth();
-        case SM_CYSCREEN:
-            return sys().screenHeight();
-        case SM_CYFULLSCREEN:
-            return sys().screenHeight() - kCaptionHeight - 1;
+        case SM_CXFULLSCREEN: return sys().screenWidth();
+        case SM_CYSCREEN: return sys().screenHeight();
+        case SM_CYFULLSCREEN: return sys().screenHeight() - kCaptionHeight - 1;
         case SM_CXVSCROLL:
-        case SM_CYHSCROLL:
-            return 17;
-        case SM_CYCAPTION:
-            return kCaptionHeight + 2;
+        case SM_CYHSCROLL: return 17;
+        case SM_CYCAPTION: return kCaptionHeight + 2;
         case SM_CXBORDER:
-        case SM_CYBORDER:
-            return 1;
+        case SM_CYBORDER: return 1;
         case SM_CXDLGFRAME:
-        case SM_CYDLGFRAME:
-            return 4;
+        case SM_CYDLGFRAME: return 4;
         case SM_CXFRAME:
-        case SM_CYFRAME:
-            return 4;
+        case SM_CYFRAME: return 4;
         case SM_CXICON:
         case SM_CYICON:
         case SM_CXCURSOR:
-        case SM_CYCURSOR:
-            return 32;
-        case SM_CYMENU:
-            return 18;
-        default:
-            return 0;
+        case SM_CYCURSOR: return 32;
+        case SM_CYMENU: return 18;
+        default: return 0;
     }
 }
 
@@ -97,6 +86,4 @@ std::optional<win16::DecodedBitmap> win16::iconImage(uint16_t icon) {
     return decodeIco(b.data, b.size);
 }
 
-HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
-    return IS_INTRESOURCE(name) ? HCURSOR(LOWORD(uintptr_t(name))) : 0;
-}
+HCURSOR LoadCursor(HINSTANCE, LPCSTR name) { return IS_INTRESOURCE(name) ? HCURSOR(LOWORD(uintptr_t(name))) : 0; }

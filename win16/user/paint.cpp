@@ -27,9 +27,7 @@ HDC makeWindowDC(const Window& w, const Rect& clientClip) {
 
 }  // namespace
 
-void screenChanged(const Rect& r) {
-    sys().screenDirty = sys().screenDirty.unite(r.intersect(sys().screen.bounds()));
-}
+void screenChanged(const Rect& r) { sys().screenDirty = sys().screenDirty.unite(r.intersect(sys().screen.bounds())); }
 
 void invalidateClient(Window& w, const Rect* rc, bool erase) {
     Rect c = clientInSurface(w);

@@ -49,9 +49,7 @@ HWND nextToActivate(HWND gone) {
 
 }  // namespace
 
-Window* win(HWND h) {
-    return sys().window(h);
-}
+Window* win(HWND h) { return sys().window(h); }
 
 Window& topLevel(Window& w) {
     Window* p = &w;
@@ -73,9 +71,7 @@ bool isVisible(const Window& w) {
     return true;
 }
 
-bool isEnabled(const Window& w) {
-    return !(w.style & WS_DISABLED);
-}
+bool isEnabled(const Window& w) { return !(w.style & WS_DISABLED); }
 
 Insets frameInsets(DWORD style) {
     if (style & WS_CHILD) return style & WS_BORDER ? Insets{1, 1, 1, 1} : Insets{};
@@ -224,9 +220,7 @@ BOOL DestroyWindow(HWND h) {
     return TRUE;
 }
 
-BOOL IsWindow(HWND h) {
-    return win(h) != nullptr;
-}
+BOOL IsWindow(HWND h) { return win(h) != nullptr; }
 
 BOOL ShowWindow(HWND h, int cmd) {
     Window* w = win(h);
@@ -284,13 +278,8 @@ BOOL EnableWindow(HWND h, BOOL enable) {
         w->style &= ~WS_DISABLED;
     } else {
         w->style |= WS_DISABLED;
-        // A disabled window can't keep the focus. A dialog remembers which
-        // control had it, to give it back when it is enabled and active again
-        // (the owner of a modal dialog gets its focus back this way).
-        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) {
-            if (w->dialog && sys().focus != h) w->dialog->focusSave = sys().focus;
-            SetFocus(0);
-        }
+        // A disabled window can't keep the focus.
+        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) SetFocus(0);
     }
     sendMsg(h, WM_ENABLE, enable ? 1 : 0, 0);
     if ((w = win(h))) invalidateClient(*w, nullptr, true);
@@ -407,16 +396,11 @@ HWND GetWindow(HWND h, UINT rel) {
     if (list->empty()) return 0;
     auto it = std::find(list->begin(), list->end(), h);
     switch (rel) {
-        case GW_HWNDFIRST:
-            return list->front();
-        case GW_HWNDLAST:
-            return list->back();
-        case GW_HWNDNEXT:
-            return (it == list->end() || it + 1 == list->end()) ? 0 : *(it + 1);
-        case GW_HWNDPREV:
-            return (it == list->begin() || it == list->end()) ? 0 : *(it - 1);
-        default:
-            return 0;
+        case GW_HWNDFIRST: return list->front();
+        case GW_HWNDLAST: return list->back();
+        case GW_HWNDNEXT: return (it == list->end() || it + 1 == list->end()) ? 0 : *(it + 1);
+        case GW_HWNDPREV: return (it == list->begin() || it == list->end()) ? 0 : *(it - 1);
+        default: return 0;
     }
 }
 
@@ -430,14 +414,10 @@ WORD GetWindowWord(HWND h, int offset) {
     Window* w = win(h);
     if (!w) return 0;
     switch (offset) {
-        case GWW_HINSTANCE:
-            return w->instance;
-        case GWW_HWNDPARENT:
-            return GetParent(h);
-        case GWW_ID:
-            return w->id;
-        default:
-            return 0;
+        case GWW_HINSTANCE: return w->instance;
+        case GWW_HWNDPARENT: return GetParent(h);
+        case GWW_ID: return w->id;
+        default: return 0;
     }
 }
 
@@ -503,15 +483,11 @@ BOOL BringWindowToTop(HWND h) {
     return TRUE;
 }
 
-void SetWindowText(HWND h, LPCSTR text) {
-    sendMsg(h, WM_SETTEXT, 0, FarPtr(text));
-}
+void SetWindowText(HWND h, LPCSTR text) { sendMsg(h, WM_SETTEXT, 0, FarPtr(text)); }
 
 int GetWindowText(HWND h, LPSTR buffer, int max) {
     if (!buffer || max <= 0) return 0;
     return int(sendMsg(h, WM_GETTEXT, WPARAM(max), FarPtr(buffer)));
 }
 
-int GetWindowTextLength(HWND h) {
-    return int(sendMsg(h, WM_GETTEXTLENGTH, 0, 0));
-}
+int GetWindowTextLength(HWND h) { return int(sendMsg(h, WM_GETTEXTLENGTH, 0, 0)); }

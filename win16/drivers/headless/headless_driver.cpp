@@ -5,9 +5,7 @@ namespace win16 {
 HeadlessDriver::HeadlessDriver(int width, int height, bool previousInstance)
     : screen_(width, height), previousInstance_(previousInstance) {}
 
-bool HeadlessDriver::open(std::string&) {
-    return true;
-}
+bool HeadlessDriver::open(std::string&) { return true; }
 
 void HeadlessDriver::present(const Surface& screen, const Rect& dirty) {
     ++presentCount_;

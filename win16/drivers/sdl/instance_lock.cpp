@@ -75,9 +75,7 @@ std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir
     return dir;
 }
 
-std::optional<std::filesystem::path> instanceDirectory() {
-    return instanceDirectory(std::getenv("XDG_RUNTIME_DIR"));
-}
+std::optional<std::filesystem::path> instanceDirectory() { return instanceDirectory(std::getenv("XDG_RUNTIME_DIR")); }
 
 InstanceLock::InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise)
     : socketPath_(dir / "raise.sock"), onRaise_(std::move(onRaise)) {

@@ -149,8 +149,6 @@ unsigned modifierBits(uint16_t mod) {
     return bits;
 }
 
-bool altHeld(uint16_t mod) {
-    return (mod & KMOD_ALT) != 0 && (mod & KMOD_MODE) == 0;
-}
+bool altHeld(uint16_t mod) { return (mod & KMOD_ALT) != 0 && (mod & KMOD_MODE) == 0; }
 
 }  // namespace win16

@@ -55,9 +55,7 @@ int chooseScale() {
     return std::clamp(int(std::lround(dpi / kNormalDpi)), 2, kMaxScale);
 }
 
-int floorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
@@ -65,9 +63,7 @@ SdlDriver::SdlSession::~SdlSession() {
     if (active) SDL_Quit();
 }
 
-void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const {
-    SDL_DestroyWindow(w);
-}
+void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
 SdlDriver::SdlDriver() = default;
 SdlDriver::~SdlDriver() = default;
@@ -238,13 +234,9 @@ void SdlDriver::raise() {
     SDL_RaiseWindow(window_.get());
 }
 
-void SdlDriver::beep() {
-    beeper_.beep();
-}
+void SdlDriver::beep() { beeper_.beep(); }
 
-uint32_t SdlDriver::tickCount() {
-    return uint32_t(SDL_GetTicks64());
-}
+uint32_t SdlDriver::tickCount() { return uint32_t(SDL_GetTicks64()); }
 
 InstanceLock& SdlDriver::instanceLock() {
     if (!lock_) {
@@ -263,17 +255,11 @@ InstanceLock& SdlDriver::instanceLock() {
     return *lock_;
 }
 
-bool SdlDriver::previousInstance() {
-    return instanceLock().otherInstance();
-}
+bool SdlDriver::previousInstance() { return instanceLock().otherInstance(); }
 
-bool SdlDriver::raiseOtherInstance() {
-    return instanceLock().raiseOther();
-}
+bool SdlDriver::raiseOtherInstance() { return instanceLock().raiseOther(); }
 
-int SdlDriver::toScreen(int windowCoordinate) const {
-    return floorDiv(windowCoordinate, scale_);
-}
+int SdlDriver::toScreen(int windowCoordinate) const { return floorDiv(windowCoordinate, scale_); }
 
 bool SdlDriver::followWindowSize(InputEvent& event) {
     int w = 0, h = 0;
@@ -334,23 +320,17 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
             event.y = toScreen(e.motion.y);
             event.modifiers = modifierBits(uint16_t(SDL_GetModState()));
             return true;
-        case SDL_QUIT:
-            event.kind = InputKind::Close;
-            return true;
+        case SDL_QUIT: event.kind = InputKind::Close; return true;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE:
-                    event.kind = InputKind::Close;
-                    return true;
+                case SDL_WINDOWEVENT_CLOSE: event.kind = InputKind::Close; return true;
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The window surface still holds the last screen.
                     if (SDL_GetWindowSurface(window_.get())) SDL_UpdateWindowSurface(window_.get());
                     event.kind = InputKind::Expose;
                     return true;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    return followWindowSize(event);
-                default:
-                    return false;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindowSize(event);
+                default: return false;
             }
         default:
             if (e.type == wakeEventType_ && raisePending_.exchange(false)) {
