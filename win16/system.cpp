@@ -3,12 +3,24 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "win16/controls/controls.h"
+#include "win16/drivers/driver.h"
+#include "win16/gdi/font.h"
+#include "win16/gdi/gdi_tables.h"
+#include "win16/kernel/far_pointers.h"
+#include "win16/kernel/global_heap.h"
+#include "win16/kernel/profile.h"
+#include "win16/user/caret.h"
+#include "win16/user/clipboard.h"
 #include "win16/user/dialog.h"
+#include "win16/user/focus.h"
+#include "win16/user/input.h"
+#include "win16/user/message_box.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/screen.h"
+#include "win16/user/window_tree.h"
 
 namespace win16 {
-
-void registerBuiltInClasses(System& s);
-
 namespace {
 
 // The one System of the process; everything else reaches it through get().
@@ -28,21 +40,37 @@ System& System::get() {
     return *s;
 }
 
-System& System::start(std::unique_ptr<Driver> driver) {
+System* System::start(std::unique_ptr<Driver> driver, std::string& error) {
     current().reset();
-    current() = std::make_unique<System>(std::move(driver));
-    return *current();
+    std::unique_ptr<Font> font = Font::open("MS Sans Serif", 8, error);
+    if (!font) return nullptr;
+    current() = std::make_unique<System>(std::move(driver), std::move(font));
+    // The classes are registered once the parts they use are all there.
+    registerDialogClass();
+    registerControlClasses();
+    return current().get();
 }
 
 void System::stop() { current().reset(); }
 
 bool System::running() { return current() != nullptr; }
 
-System::System(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
-    screen = Surface(driver_->width(), driver_->height(), 0);
-    screenDirty = screen.bounds();
-    registerBuiltInClasses(*this);
-    onInputExhausted = [] {
+System::System(std::unique_ptr<Driver> driver, std::unique_ptr<Font> font)
+    : driver_(std::move(driver)),
+      font_(std::move(font)),
+      windows_(std::make_unique<WindowTree>()),
+      focus_(std::make_unique<Focus>()),
+      queue_(std::make_unique<MessageQueue>()),
+      input_(std::make_unique<Input>()),
+      screen_(std::make_unique<Screen>(driver_->width(), driver_->height())),
+      gdi_(std::make_unique<GdiTables>()),
+      caret_(std::make_unique<Caret>()),
+      clipboard_(std::make_unique<Clipboard>()),
+      messageBoxes_(std::make_unique<MessageBoxCalls>()),
+      profiles_(std::make_unique<ProfileStore>()),
+      farPointers_(std::make_unique<FarPointerTable>()),
+      globalHeap_(std::make_unique<GlobalHeap>()) {
+    onInputExhausted_ = [] {
         std::fputs("win16: no more input\n", stderr);
         std::exit(3);
     };
@@ -50,30 +78,6 @@ System::System(std::unique_ptr<Driver> driver) : driver_(std::move(driver)) {
 
 System::~System() = default;
 
-Font& System::font() {
-    if (!font_) {
-        std::string error;
-        font_ = Font::open("MS Sans Serif", 8, error);
-        if (!font_) {
-            std::fprintf(stderr, "Kalto: %s\n", error.c_str());
-            std::exit(255);
-        }
-        baseX_ = font_->averageWidth();
-        baseY_ = font_->height();
-    }
-    return *font_;
-}
-
-int System::baseUnitX() {
-    font();
-    return baseX_;
-}
-
-int System::baseUnitY() {
-    font();
-    return baseY_;
-}
-
-ProfileStore& profileStore() { return sys().profiles; }
+ProfileStore& profileStore() { return sys().profiles(); }
 
 }  // namespace win16

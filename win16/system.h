@@ -1,23 +1,32 @@
-// The one object that holds all of the layer's state. The Win16 API
-// functions are thin: they find what they need here.
+// The layer's state, as parts that each keep their own rules behind a narrow
+// interface: the window tree, focus and activation, the message queue, the
+// input, the screen, the GDI tables, the dialog font, the caret, the
+// clipboard, the profile files. The Win16 API functions are thin: they ask
+// sys() for the part they need, through that part's own header.
 #pragma once
 
-#include <array>
-#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "win16/drivers/driver.h"
-#include "win16/gdi/font.h"
-#include "win16/gdi/objects.h"
-#include "win16/handles.h"
-#include "win16/kernel/profile.h"
-#include "win16/user/window.h"
+#include "win16/windows.h"
 
 namespace win16 {
+
+class Driver;
+class Font;
+class WindowTree;
+class Focus;
+class MessageQueue;
+class Input;
+class Screen;
+class GdiTables;
+class Caret;
+class Clipboard;
+class MessageBoxCalls;
+class ProfileStore;
+class FarPointerTable;
+class GlobalHeap;
 
 // What a user would see happen, for the script runner's transcript.
 class Observer {
@@ -34,88 +43,69 @@ public:
     virtual void helpRequested(const std::string& /*file*/, UINT /*command*/, DWORD /*data*/) {}
 };
 
-// A MessageBox call in progress: the box's owner (its top-level window, 0
-// for none) and the style it was asked for.
-struct MessageBoxCall {
-    HWND owner = 0;
-    UINT style = 0;
-};
-
-struct CaptionDrag {
-    HWND window = 0;
-    Point grab;  // where the mouse took the window, relative to its top-left
-};
-
 class System {
 public:
     static System& get();
-    // Replaces the one System by a new one on driver (tests and the entry point).
-    static System& start(std::unique_ptr<Driver> driver);
+    // Replaces the one System by a new one on driver, with the dialog font
+    // opened (tests and the start-up). Null, with error set to a sentence
+    // for the user, when the font can't be opened.
+    static System* start(std::unique_ptr<Driver> driver, std::string& error);
     static void stop();
     static bool running();
 
-    explicit System(std::unique_ptr<Driver> driver);
+    System(std::unique_ptr<Driver> driver, std::unique_ptr<Font> font);
     ~System();
     System(const System&) = delete;
     System& operator=(const System&) = delete;
 
     Driver& driver() { return *driver_; }
+    WindowTree& windows() { return *windows_; }
+    Focus& focus() { return *focus_; }
+    MessageQueue& queue() { return *queue_; }
+    Input& input() { return *input_; }
+    Screen& screen() { return *screen_; }
+    GdiTables& gdi() { return *gdi_; }
+    const Font& font() const { return *font_; }  // the dialog font
+    Caret& caret() { return *caret_; }
+    Clipboard& clipboard() { return *clipboard_; }
+    MessageBoxCalls& messageBoxes() { return *messageBoxes_; }
+    ProfileStore& profiles() { return *profiles_; }
+    FarPointerTable& farPointers() { return *farPointers_; }
+    GlobalHeap& globalHeap() { return *globalHeap_; }
 
-    // --- windows ---
-    HandleTable<Window> windows;
-    std::map<std::string, WindowClass> classes;  // key: upper-case name
-    std::vector<HWND> zorder;                    // top-level windows, topmost first
-    HWND focus = 0;
-    HWND active = 0;
-    HWND capture = 0;
-    CaptionDrag drag;
-    Window* window(HWND h) const { return windows.get(h); }
-    // Message boxes being shown, innermost last: they nest as modal loops do.
-    std::vector<MessageBoxCall> messageBoxes;
-
-    // --- messages ---
-    std::deque<MSG> posted;
-    bool quitPending = false;
-    int quitCode = 0;
-    Point cursor;
-    unsigned modifiers = 0;  // Modifier bits of the last key event
-    // Far pointers handed to the application (FarPtr): a ring of selectors.
-    std::array<const void*, 256> farPointers{};
-    size_t nextFarPointer = 0;
-
-    // --- GDI ---
-    HandleTable<GdiObject> gdiObjects;
-    HandleTable<DeviceContext> dcs;
-    HBRUSH sysColorBrushes[21] = {};
-    HBITMAP stockBitmap = 0;  // what a new memory context holds
-
-    // --- the dialog font and its base units ---
-    Font& font();
-    int baseUnitX();
-    int baseUnitY();
-
-    // --- the screen ---
-    Surface screen;
-    Rect screenDirty;
-    int screenWidth() const { return screen.width(); }
-    int screenHeight() const { return screen.height(); }
-
-    // --- kernel ---
-    ProfileStore profiles;
-    std::string moduleFileName;  // Windows-1252
-    HINSTANCE instance = 0x1234;
+    // The module: its file name (Windows-1252) and its instance handle.
+    const std::string& moduleFileName() const { return moduleFileName_; }
+    void setModuleFileName(std::string name) { moduleFileName_ = std::move(name); }
+    HINSTANCE instance() const { return kInstance; }
 
     // --- observation and tests ---
-    Observer* observer = nullptr;  // not owned
+    Observer* observer() const { return observer_; }
+    void setObserver(Observer* observer) { observer_ = observer; }  // not owned
     // Called when the driver has no more input for a blocking wait (headless
     // runs only: a script or a test has ended). Must not return normally.
-    std::function<void()> onInputExhausted;
+    void setOnInputExhausted(std::function<void()> f) { onInputExhausted_ = std::move(f); }
+    void inputExhausted() { onInputExhausted_(); }
 
 private:
+    static constexpr HINSTANCE kInstance = 0x1234;
+
     std::unique_ptr<Driver> driver_;
     std::unique_ptr<Font> font_;
-    int baseX_ = 0;
-    int baseY_ = 0;
+    std::unique_ptr<WindowTree> windows_;
+    std::unique_ptr<Focus> focus_;
+    std::unique_ptr<MessageQueue> queue_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<GdiTables> gdi_;
+    std::unique_ptr<Caret> caret_;
+    std::unique_ptr<Clipboard> clipboard_;
+    std::unique_ptr<MessageBoxCalls> messageBoxes_;
+    std::unique_ptr<ProfileStore> profiles_;
+    std::unique_ptr<FarPointerTable> farPointers_;
+    std::unique_ptr<GlobalHeap> globalHeap_;
+    std::string moduleFileName_;
+    Observer* observer_ = nullptr;
+    std::function<void()> onInputExhausted_;
 };
 
 inline System& sys() { return System::get(); }

@@ -17,7 +17,7 @@ protected:
         driver = d.get();
         std::string why;
         driver->open(why);
-        win16::System::start(std::move(d));
+        ASSERT_TRUE(win16::System::start(std::move(d), why)) << why;
         InitWizardState(&wizard);
     }
     void TearDown() override { win16::System::stop(); }

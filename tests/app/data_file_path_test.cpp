@@ -14,10 +14,10 @@ class DataFilePathTest : public AppTest, public ::testing::WithParamInterface<Pa
 
 // The file name's own extension is replaced; a "." in a directory is never taken.
 TEST_P(DataFilePathTest, ReplacesOnlyTheFileNamesExtension) {
-    win16::sys().moduleFileName = GetParam().module;
+    win16::sys().setModuleFileName(GetParam().module);
     char path[DATA_PATH_LEN];
     std::memset(path, 'x', sizeof path);
-    BuildDataFilePath(win16::sys().instance, path);
+    BuildDataFilePath(win16::sys().instance(), path);
     EXPECT_STREQ(path, GetParam().dataFile);
 }
 
@@ -32,17 +32,17 @@ INSTANTIATE_TEST_SUITE_P(Paths, DataFilePathTest,
                                            PathCase{"/tmp/kalto.", "/tmp/kalto.db"}));
 
 TEST_F(AppTest, APathWithNoRoomForTheExtensionGivesNoDataFile) {
-    win16::sys().moduleFileName = "/" + std::string(300, 'k');
+    win16::sys().setModuleFileName("/" + std::string(300, 'k'));
     char path[DATA_PATH_LEN];
-    BuildDataFilePath(win16::sys().instance, path);
+    BuildDataFilePath(win16::sys().instance(), path);
     EXPECT_STREQ(path, "");
 }
 
 TEST_F(AppTest, ALongPathStillFitsWhenTheExtensionIsReplaced) {
     // 255 characters (all the buffer holds) ending in ".exe": ".db" is shorter.
     std::string module = "/" + std::string(250, 'k') + ".exe";
-    win16::sys().moduleFileName = module;
+    win16::sys().setModuleFileName(module);
     char path[DATA_PATH_LEN];
-    BuildDataFilePath(win16::sys().instance, path);
+    BuildDataFilePath(win16::sys().instance(), path);
     EXPECT_EQ(std::string(path), module.substr(0, module.size() - 4) + ".db");
 }

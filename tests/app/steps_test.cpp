@@ -7,6 +7,8 @@
 #include "tests/app/app_fixture.h"
 #include "win16/resources.h"
 #include "win16/user/dialog.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/window_tree.h"
 #include "wizard/wizard_ids.h"
 
 namespace {
@@ -29,12 +31,12 @@ protected:
         wc.lpfnWndProc = MainProc;
         wc.lpszClassName = "main";
         RegisterClass(&wc);
-        main = CreateWindow("main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::sys().instance, nullptr);
+        main = CreateWindow("main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::sys().instance(), nullptr);
     }
 
     HWND open(WORD step) {
-        return win16::createDialogFromTemplate(win16::sys().instance, templateNamed(StepTable[step].lpszTemplate), main,
-                                               StepTable[step].lpfnDlgProc);
+        return win16::createDialogFromTemplate(win16::sys().instance(), templateNamed(StepTable[step].lpszTemplate),
+                                               main, StepTable[step].lpfnDlgProc);
     }
 
     void command(HWND dlg, int id, WORD code = BN_CLICKED) {
@@ -44,14 +46,14 @@ protected:
     // The step posted to the main window, 0 when none; the queue is emptied.
     WORD postedStep() {
         WORD step = 0;
-        for (const MSG& m : win16::sys().posted)
+        for (const MSG& m : win16::sys().queue().posted())
             if (m.message == WM_GOTOSTEP && m.hwnd == main) step = m.wParam;
-        win16::sys().posted.clear();
+        win16::sys().queue().clear();
         return step;
     }
 
     bool ended(HWND dlg, int* result = nullptr) {
-        win16::Window* w = win16::sys().window(dlg);
+        win16::Window* w = win16::sys().windows().get(dlg);
         if (result && w) *result = w->dialog->result;
         return w && w->dialog->ended;
     }

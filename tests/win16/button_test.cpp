@@ -14,8 +14,10 @@
 #include "win16/controls/controls.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/gdi/canvas.h"
+#include "win16/gdi/font.h"
 #include "win16/system.h"
 #include "win16/user/internal.h"
+#include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
 namespace win16 {
@@ -65,19 +67,20 @@ protected:
     void SetUp() override {
         auto driver = std::make_unique<HeadlessDriver>(640, 480);
         driver_ = driver.get();
-        System::start(std::move(driver));
+        std::string why;
+        ASSERT_TRUE(System::start(std::move(driver), why)) << why;
         parentLog() = {};
         WNDCLASS wc{};
         wc.lpfnWndProc = ParentProc;
-        wc.hInstance = sys().instance;
+        wc.hInstance = sys().instance();
         wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);  // not the controls' white, so their own fill shows
         wc.lpszClassName = "ButtonTestParent";
         ASSERT_TRUE(RegisterClass(&wc));
         wc.lpfnWndProc = StubbornProc;
         wc.lpszClassName = "ButtonTestStubborn";
         ASSERT_TRUE(RegisterClass(&wc));
-        parent_ =
-            CreateWindow("ButtonTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance, nullptr);
+        parent_ = CreateWindow("ButtonTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance(),
+                               nullptr);
         ASSERT_NE(parent_, 0);
     }
     void TearDown() override {
@@ -88,7 +91,7 @@ protected:
     HWND button(DWORD style, int id, const char* text = "Button", int x = 10, int y = 10, int w = kButtonW,
                 int h = kButtonH) {
         HWND b = CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, HMENU(id),
-                              sys().instance, nullptr);
+                              sys().instance(), nullptr);
         EXPECT_NE(b, 0);
         return b;
     }
@@ -116,7 +119,7 @@ protected:
     Color pixel(HWND child, int x, int y) {
         RECT r;
         GetWindowRect(child, &r);
-        return sys().window(parent_)->surface.pixel(r.left + x, r.top + y);
+        return sys().windows().get(parent_)->surface.pixel(r.left + x, r.top + y);
     }
 
     std::vector<Color> snapshot(HWND child) {
@@ -282,7 +285,7 @@ TEST_P(RadioGroup, AutoRadioUnchecksOnlyRadiosOfItsGroup) {
     std::vector<HWND> h;
     for (size_t i = 0; i < std::size(children); ++i) {
         h.push_back(CreateWindow(children[i].cls, "x", WS_CHILD | WS_VISIBLE | children[i].style, 10, int(10 + 20 * i),
-                                 100, 18, parent_, HMENU(100 + i), sys().instance, nullptr));
+                                 100, 18, parent_, HMENU(100 + i), sys().instance(), nullptr));
         SendMessage(h.back(), BM_SETCHECK, 1, 0);
     }
     const GroupCase& c = GetParam();
@@ -384,7 +387,7 @@ TEST_F(ButtonTest, PushedLookFollowsTheMouseWhileCaptured) {
 
 TEST_F(ButtonTest, NoPressWhenTheFocusIsRefused) {
     HWND stubborn = CreateWindow("ButtonTestStubborn", "", WS_CHILD | WS_VISIBLE, 200, 10, 50, 20, parent_, HMENU(9),
-                                 sys().instance, nullptr);
+                                 sys().instance(), nullptr);
     SetFocus(stubborn);
     ASSERT_EQ(GetFocus(), stubborn);
     HWND b = button(BS_PUSHBUTTON, 7);

@@ -91,10 +91,32 @@ TEST(HeadlessDriver, IdleHandlerIsNotCalledWhileEventsAreQueued) {
     d.pushEvent(key(2));
     InputEvent e;
     ASSERT_TRUE(d.nextEvent(e, 0));
-    ASSERT_TRUE(d.nextEvent(e, 0));
+    ASSERT_TRUE(d.nextEvent(e, UINT32_MAX));
     EXPECT_EQ(calls, 0);
+    // A look that doesn't wait is not the program waiting: the handler stays out.
     EXPECT_FALSE(d.nextEvent(e, 0));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(d.inputExhausted());
+    EXPECT_FALSE(d.nextEvent(e, UINT32_MAX));
     EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(d.inputExhausted());
+}
+
+// A wait with a time-out ends when the virtual clock gets there (a timer of
+// the program is due), not when the handler runs out of input.
+TEST(HeadlessDriver, WaitWithATimeOutEndsWhenTheClockGetsThere) {
+    HeadlessDriver d;
+    int calls = 0;
+    d.setIdleHandler([&] {
+        ++calls;
+        d.advanceClock(100);
+        return true;
+    });
+    InputEvent e;
+    EXPECT_FALSE(d.nextEvent(e, 250));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(d.clock(), 300u);
+    EXPECT_FALSE(d.inputExhausted());
 }
 
 TEST(HeadlessDriver, IdleHandlerReturningFalseEndsTheWaitButKeepsWhatItPushed) {

@@ -141,16 +141,18 @@ protected:
     void startSystem(int width, int height) {
         auto driver = std::make_unique<HeadlessDriver>(width, height);
         driver_ = driver.get();
-        System::start(std::move(driver));
+        std::string why;
+        ASSERT_TRUE(System::start(std::move(driver), why)) << why;
         messageLog() = {};
         steps_.clear();
         next_ = 0;
         // A loop waiting for input the test did not give is a failure of the
         // test, not the end of the program.
-        sys().onInputExhausted = [] { throw std::runtime_error("a loop waited for input that the test did not give"); };
+        sys().setOnInputExhausted(
+            [] { throw std::runtime_error("a loop waited for input that the test did not give"); });
         WNDCLASS wc{};
         wc.lpfnWndProc = RecordingWndProc;
-        wc.hInstance = sys().instance;
+        wc.hInstance = sys().instance();
         wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
         wc.lpszClassName = kRecorderClass;
         ASSERT_TRUE(RegisterClass(&wc));
@@ -244,7 +246,7 @@ protected:
 
     // A modeless dialog of the recording procedure, shown and active.
     HWND modeless(Template& t, HWND owner = 0) {
-        HWND d = createDialogFromTemplate(sys().instance, t.get(), owner, RecordingDlgProc);
+        HWND d = createDialogFromTemplate(sys().instance(), t.get(), owner, RecordingDlgProc);
         EXPECT_NE(d, 0);
         ShowWindow(d, SW_SHOW);
         pump(d);
@@ -255,7 +257,7 @@ protected:
     HWND topWindow(const char* caption = "Principale", DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER,
                    RECT r = {0, 0, 400, 300}) {
         HWND h = CreateWindow(kRecorderClass, caption, style | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                              r.bottom - r.top, 0, 0, sys().instance, nullptr);
+                              r.bottom - r.top, 0, 0, sys().instance(), nullptr);
         EXPECT_NE(h, 0);
         return h;
     }

@@ -9,6 +9,7 @@
 #include "tests/win16/layer_test_support.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
+#include "win16/user/window_tree.h"
 
 namespace win16::test {
 namespace {
@@ -55,10 +56,10 @@ protected:
         owner = modeless(owner_);
         SetFocus(GetDlgItem(owner, 101));
         observer.owner = owner;
-        sys().observer = &observer;
+        sys().setObserver(&observer);
     }
     void TearDown() override {
-        sys().observer = nullptr;
+        sys().setObserver(nullptr);
         LayerTest::TearDown();
     }
 
@@ -391,7 +392,7 @@ const char* const kLongText =
 TEST_P(LayoutTest, Windows31Layout) {
     const LayoutCase& c = GetParam();
     if (c.screenWidth != 1024) {
-        sys().observer = nullptr;
+        sys().setObserver(nullptr);
         startSystem(c.screenWidth, c.screenWidth * 3 / 4);
         makeOwner();
     }
@@ -440,7 +441,7 @@ TEST_P(LayoutTest, Windows31Layout) {
 
     // Buttons of 40 x 14 dialog units on one row below everything, centred.
     ASSERT_FALSE(buttons.empty());
-    const int bw = 40 * sys().baseUnitX() / 4, bh = 14 * sys().baseUnitY() / 8;
+    const int bw = 40 * LOWORD(GetDialogBaseUnits()) / 4, bh = 14 * HIWORD(GetDialogBaseUnits()) / 8;
     for (const RECT& r : buttons) {
         EXPECT_EQ(r.right - r.left, bw);
         EXPECT_EQ(r.bottom - r.top, bh);
@@ -522,7 +523,7 @@ TEST_P(IconTest, DrawsTheIconOfTheStyle) {
         HWND icon = staticOf(b, true);
         ASSERT_NE(icon, 0);
         RECT ir = rectOf(icon), br = rectOf(b);
-        const Surface& s = sys().window(b)->surface;
+        const Surface& s = sys().windows().get(b)->surface;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 Color p = s.pixel(ir.left - br.left + x, ir.top - br.top + y);
@@ -557,7 +558,7 @@ TEST_F(MessageBoxTest, NoIconStyleDrawsNoIcon) {
     script({[&] {
         HWND b = box();
         hasIconStatic = staticOf(b, true) != 0;
-        const Surface& s = sys().window(b)->surface;
+        const Surface& s = sys().windows().get(b)->surface;
         for (Color p : s.data()) coloured += p == rgb(255, 255, 0) || p == rgb(255, 0, 0) || p == rgb(0, 0, 255);
         key(VK_RETURN);
     }});

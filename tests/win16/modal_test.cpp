@@ -74,7 +74,7 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
         key(VK_RETURN);
     }});
 
-    int result = dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    int result = dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
 
     EXPECT_EQ(result, 42);
     EXPECT_FALSE(enabledAtInit) << "the owner is disabled before WM_INITDIALOG";
@@ -131,7 +131,7 @@ TEST_F(ModalTest, ShownWithoutWsVisibleOnlyAfterInitDialog) {
         visible = IsWindowVisible(GetActiveWindow());
         EndDialog(GetActiveWindow(), 3);
     }});
-    EXPECT_EQ(dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc), 3);
+    EXPECT_EQ(dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc), 3);
     EXPECT_FALSE(visibleAtInit);
     EXPECT_TRUE(visible);
 }
@@ -159,7 +159,7 @@ TEST_P(InitFocusTest, FocusGoesToTheFirstUsableTabStop) {
         focusId = GetDlgCtrlID(GetFocus());
         EndDialog(dialog, 1);
     }});
-    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(focusId, c.expected);
 }
 
@@ -176,7 +176,7 @@ TEST_F(ModalTest, QuitInsideTheDialogEndsItAndReachesTheOuterLoop) {
         return std::nullopt;
     };
     script({[] { PostQuitMessage(9); }});
-    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner));
     MSG m{};
@@ -194,7 +194,7 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
     messageLog().hook = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
         if (msg == WM_INITDIALOG && h != owner) (outer ? innerDlg : outer) = h;
         if (msg == WM_COMMAND && h == outer && wp == 13) {
-            innerResult = dialogBoxIndirect(sys().instance, inner.get(), outer, RecordingDlgProc);
+            innerResult = dialogBoxIndirect(sys().instance(), inner.get(), outer, RecordingDlgProc);
             return TRUE;
         }
         if (msg == WM_COMMAND && h == innerDlg && wp == IDOK) {
@@ -220,7 +220,7 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
             EndDialog(outer, 1);
         },
     });
-    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(innerResult, 5);
     EXPECT_TRUE(outerDisabled);
     EXPECT_TRUE(ownerDisabled);
@@ -244,10 +244,10 @@ TEST_F(ModalTest, OwnerOfADialogIsItsOwnersTopLevelWindow) {
     HWND ctl = GetDlgItem(owner, 100);
     Template t;
     t.button(IDOK, "OK");
-    HWND d = createDialogFromTemplate(sys().instance, t.get(), ctl, RecordingDlgProc);
+    HWND d = createDialogFromTemplate(sys().instance(), t.get(), ctl, RecordingDlgProc);
     EXPECT_EQ(GetWindow(d, GW_OWNER), owner);
     DestroyWindow(d);
-    dialogBoxIndirect(sys().instance, modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(ownerSeen, owner);
 }
 

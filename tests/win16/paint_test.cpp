@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
+#include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/objects.h"
+#include "win16/user/window_tree.h"
 
 namespace win16::test {
 namespace {
@@ -23,12 +25,12 @@ protected:
     }
     HWND child(HWND parent, int x, int y, int id) {
         HWND c = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, x, y, 50, 40, parent, HMENU(id),
-                              sys().instance, nullptr);
+                              sys().instance(), nullptr);
         EXPECT_NE(c, 0);
         return c;
     }
     // The pixels of a bitmap, as loaded.
-    static const Surface& pixelsOf(HBITMAP b) { return sys().gdiObjects.get(b)->bitmap; }
+    static const Surface& pixelsOf(HBITMAP b) { return sys().gdi().object(b)->bitmap; }
 };
 
 TEST_F(PaintTest, PaintComesOnlyWhenTheQueueIsEmpty) {
@@ -126,7 +128,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
     GetClientRect(h, &client);
     ASSERT_EQ(client.right, kW);
     ASSERT_EQ(client.bottom, kH);
-    HBITMAP tile = LoadBitmap(sys().instance, "VARNEL_BMP");
+    HBITMAP tile = LoadBitmap(sys().instance(), "VARNEL_BMP");
     ASSERT_NE(tile, 0);
     BITMAP bm;
     ASSERT_EQ(GetObject(tile, sizeof bm, &bm), int(sizeof bm));
@@ -155,7 +157,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
             wrong += driver().screen().pixel(origin.x + x, origin.y + y) != tilePixels.pixel(x % 34, y % 17);
     EXPECT_EQ(wrong, 0) << "pixels of the client area that are not the tile's";
     // The cut tiles stop at the client edge: the frame below and to the right is the frame's.
-    const Surface& s = sys().window(h)->surface;
+    const Surface& s = sys().windows().get(h)->surface;
     Color frameColour = s.pixel(0, s.height() / 2);
     for (int y = 0; y < s.height(); ++y) EXPECT_EQ(s.pixel(s.width() - 1, y), frameColour) << y;
     for (int x = 0; x < s.width(); ++x) EXPECT_EQ(s.pixel(x, s.height() - 1), frameColour) << x;
@@ -166,7 +168,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
 // area of the same size with WHITEONBLACK is the bitmap itself.
 TEST_F(PaintTest, StretchBltOntoTheSameSizeGivesTheBitmap) {
     HWND h = topWindow("", WS_POPUP, {50, 40, 370, 280});
-    HBITMAP picture = LoadBitmap(sys().instance, "KALTO_BMP");
+    HBITMAP picture = LoadBitmap(sys().instance(), "KALTO_BMP");
     ASSERT_NE(picture, 0);
     paintWithBitmap(picture, [&](HDC dc, HDC mem, const RECT& rc) {
         BITMAP bm;
@@ -198,7 +200,7 @@ TEST_F(PaintTest, ChildDrawingStaysInsideTheChild) {
     FillRect(dc, &big, red);
     DeleteObject(red);
     ReleaseDC(c, dc);
-    const Surface& s = sys().window(parent)->surface;
+    const Surface& s = sys().windows().get(parent)->surface;
     int inside = 0, outside = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {

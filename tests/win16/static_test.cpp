@@ -10,8 +10,10 @@
 
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/gdi/canvas.h"
+#include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
 #include "win16/system.h"
+#include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
 namespace win16 {
@@ -34,16 +36,17 @@ protected:
     void SetUp() override {
         auto driver = std::make_unique<HeadlessDriver>(640, 480);
         driver_ = driver.get();
-        System::start(std::move(driver));
+        std::string why;
+        ASSERT_TRUE(System::start(std::move(driver), why)) << why;
         parentMouse().clear();
         WNDCLASS wc{};
         wc.lpfnWndProc = StaticParentProc;
-        wc.hInstance = sys().instance;
+        wc.hInstance = sys().instance();
         wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);  // not the statics' white, so their own fill shows
         wc.lpszClassName = "StaticTestParent";
         ASSERT_TRUE(RegisterClass(&wc));
-        parent_ =
-            CreateWindow("StaticTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance, nullptr);
+        parent_ = CreateWindow("StaticTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance(),
+                               nullptr);
         ASSERT_NE(parent_, 0);
     }
     void TearDown() override {
@@ -53,7 +56,7 @@ protected:
 
     HWND label(DWORD style, const char* text, int w, int h, int x = 10, int y = 10) {
         HWND s = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, HMENU(-1),
-                              sys().instance, nullptr);
+                              sys().instance(), nullptr);
         EXPECT_NE(s, 0);
         return s;
     }
@@ -70,7 +73,7 @@ protected:
     Color pixel(HWND child, int x, int y) {
         RECT r;
         GetWindowRect(child, &r);
-        return sys().window(parent_)->surface.pixel(r.left + x, r.top + y);
+        return sys().windows().get(parent_)->surface.pixel(r.left + x, r.top + y);
     }
 
     Rect size(HWND child) {

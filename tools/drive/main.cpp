@@ -16,8 +16,8 @@
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/drivers/headless/png.h"
 #include "win16/kernel/codepage.h"
-#include "win16/kernel/shutdown.h"
 #include "win16/user/internal.h"
+#include "win16/user/task.h"
 
 namespace {
 
@@ -125,11 +125,11 @@ private:
     }
 
     void clickTarget(const std::string& target, int button) {
-        HWND active = win16::sys().active;
+        HWND active = GetActiveWindow();
         if (!active) error("no active window for click " + target);
         RECT r;
         if (target == "caption") {
-            win16::Window* w = win16::sys().window(active);
+            win16::Window* w = win16::win(active);
             if (!w || !w->hasCaption()) error("the active window has no caption");
             GetWindowRect(active, &r);
             win16::Insets in = win16::frameInsets(w->style);
@@ -202,16 +202,20 @@ int main(int argc, char** argv) {
     win16::HeadlessDriver& driver = *owned;
     std::string why;
     driver.open(why);
-    win16::System& system = win16::System::start(std::move(owned));
-    system.moduleFileName = o.module;
+    win16::System* system = win16::System::start(std::move(owned), why);
+    if (!system) {
+        std::fprintf(stderr, "kalto-drive: %s\n", why.c_str());
+        return 255;
+    }
+    system->setModuleFileName(o.module);
     drive::Transcript transcript(&driver);
-    system.observer = &transcript;
+    system->setObserver(&transcript);
     Runner runner(driver, transcript, in);
     driver.setIdleHandler([&runner] { return runner.next(); });
-    system.onInputExhausted = [] { Runner::finish(3); };
+    system->setOnInputExhausted([] { Runner::finish(3); });
 
     char commandLine[] = "";
-    int code = WinMain(system.instance, o.previousInstance ? system.instance : 0, commandLine, SW_SHOWNORMAL);
+    int code = WinMain(system->instance(), o.previousInstance ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();
     transcript.line("exit " + std::to_string(code));
     std::fflush(stdout);

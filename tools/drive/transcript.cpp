@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "win16/controls/controls.h"
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
 
@@ -9,25 +10,13 @@ namespace drive {
 namespace {
 
 std::string caption(HWND h) {
-    win16::Window* w = win16::sys().window(h);
+    win16::Window* w = win16::win(h);
     return w ? quote(w->text) : "\"\"";
 }
 
-const char* kindOf(const win16::Window& w) {
+std::string kindOf(const win16::Window& w) {
     const std::string& cls = w.cls ? w.cls->name : std::string();
-    if (cls == "BUTTON") {
-        switch (w.style & 0x0F) {
-            case BS_DEFPUSHBUTTON: return "defpush";
-            case BS_CHECKBOX:
-            case BS_AUTOCHECKBOX:
-            case BS_3STATE:
-            case BS_AUTO3STATE: return "check";
-            case BS_RADIOBUTTON:
-            case BS_AUTORADIOBUTTON: return "radio";
-            case BS_GROUPBOX: return "groupbox";
-            default: return "push";
-        }
-    }
+    if (cls == "BUTTON") return std::string(win16::buttonKindName(w.style));
     if (cls == "STATIC") return "static";
     if (cls == "EDIT") return "edit";
     if (cls == "COMBOBOX") return "combo";
@@ -94,20 +83,19 @@ void Transcript::helpRequested(const std::string& file, UINT command, DWORD data
 }
 
 void Transcript::dump() {
-    win16::System& s = win16::sys();
-    for (HWND h : s.zorder) {
-        win16::Window* w = s.window(h);
+    for (HWND h : win16::sys().windows().zorder()) {
+        win16::Window* w = win16::win(h);
         if (!w || w->remote || !(w->style & WS_VISIBLE)) continue;
-        line(placed(h, "window") + (s.active == h ? " active" : ""));
-        for (HWND c : w->children) {
-            win16::Window* k = s.window(c);
+        line(placed(h, "window") + (GetActiveWindow() == h ? " active" : ""));
+        for (HWND c : w->children()) {
+            win16::Window* k = win16::win(c);
             if (!k) continue;
-            std::string out = "  " + std::to_string(int(int16_t(k->id))) + " " + kindOf(*k) + " " + quote(k->text);
             std::string kind = kindOf(*k);
+            std::string out = "  " + std::to_string(int(int16_t(k->id))) + " " + kind + " " + quote(k->text);
             if ((kind == "check" || kind == "radio") && SendMessage(c, BM_GETCHECK, 0, 0)) out += " checked";
             if (k->style & WS_DISABLED) out += " disabled";
             if (!(k->style & WS_VISIBLE)) out += " hidden";
-            if (s.focus == c) out += " focus";
+            if (GetFocus() == c) out += " focus";
             if (kind == "edit") {
                 DWORD sel = DWORD(SendMessage(c, EM_GETSEL, 0, 0));
                 out += " sel=" + std::to_string(LOWORD(sel)) + "," + std::to_string(HIWORD(sel));

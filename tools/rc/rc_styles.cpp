@@ -46,6 +46,7 @@ constexpr std::array kConstants = {
     NamedConstant{"BS_AUTORADIOBUTTON", 0x09u},
     NamedConstant{"BS_OWNERDRAW", 0x0Bu},
     NamedConstant{"BS_LEFTTEXT", 0x20u},
+    NamedConstant{"BS_TYPEMASK", 0x0Fu},
     NamedConstant{"SS_LEFT", 0x00u},
     NamedConstant{"SS_CENTER", 0x01u},
     NamedConstant{"SS_RIGHT", 0x02u},

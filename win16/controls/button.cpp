@@ -11,12 +11,11 @@
 
 #include "win16/controls/control_paint.h"
 #include "win16/controls/controls.h"
-#include "win16/user/internal.h"
+#include "win16/user/for_controls.h"
 
 namespace win16 {
 namespace {
 
-constexpr DWORD kTypeMask = 0x000F;
 constexpr WORD kStatePushed = 0x0004;  // BM_GETSTATE bits beside the check state
 constexpr WORD kStateFocus = 0x0008;
 
@@ -28,7 +27,7 @@ struct ButtonState : ControlState {
 };
 
 ButtonState* stateOf(HWND hwnd) {
-    Window* w = sys().window(hwnd);
+    Window* w = windowOf(hwnd);
     return w ? dynamic_cast<ButtonState*>(w->control.get()) : nullptr;
 }
 
@@ -47,6 +46,7 @@ using PaintFn = void (*)(Canvas&, const Look&);
 using ClickFn = void (*)(HWND, ButtonState&);
 
 struct Kind {
+    std::string_view name;  // as the script runner names the kind
     PaintFn paint;
     UINT dlgCode;
     ClickFn onClick;  // what a click changes before the parent hears of it
@@ -246,28 +246,28 @@ void checkInGroup(HWND hwnd, ButtonState&) {
 
 // ---- the table ----------------------------------------------------------------
 
-constexpr Kind kPushKind{paintPush, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON, justNotify, true, 0};
+constexpr Kind kPushKind{"push", paintPush, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON, justNotify, true, 0};
 
 constexpr std::array<Kind, 16> kKinds = {
-    kPushKind,                                                                  // BS_PUSHBUTTON
-    Kind{paintDefPush, DLGC_BUTTON | DLGC_DEFPUSHBUTTON, justNotify, true, 0},  // BS_DEFPUSHBUTTON
-    Kind{paintCheck, DLGC_BUTTON, justNotify, true, 1},                         // BS_CHECKBOX
-    Kind{paintCheck, DLGC_BUTTON, toggle, true, 1},                             // BS_AUTOCHECKBOX
-    Kind{paintRadio, DLGC_BUTTON | DLGC_RADIOBUTTON, justNotify, true, 1},      // BS_RADIOBUTTON
-    Kind{paintCheck, DLGC_BUTTON, justNotify, true, 2},                         // BS_3STATE
-    Kind{paintCheck, DLGC_BUTTON, cycleThreeStates, true, 2},                   // BS_AUTO3STATE
-    Kind{paintGroupBox, DLGC_STATIC, nullptr, false, 0},                        // BS_GROUPBOX
-    kPushKind,                                                                  // BS_USERBUTTON
-    Kind{paintRadio, DLGC_BUTTON | DLGC_RADIOBUTTON, checkInGroup, true, 1},    // BS_AUTORADIOBUTTON
-    kPushKind,                                                                  // (unused)
-    kPushKind,                                                                  // BS_OWNERDRAW: drawn as a push button
+    kPushKind,                                                                             // BS_PUSHBUTTON
+    Kind{"defpush", paintDefPush, DLGC_BUTTON | DLGC_DEFPUSHBUTTON, justNotify, true, 0},  // BS_DEFPUSHBUTTON
+    Kind{"check", paintCheck, DLGC_BUTTON, justNotify, true, 1},                           // BS_CHECKBOX
+    Kind{"check", paintCheck, DLGC_BUTTON, toggle, true, 1},                               // BS_AUTOCHECKBOX
+    Kind{"radio", paintRadio, DLGC_BUTTON | DLGC_RADIOBUTTON, justNotify, true, 1},        // BS_RADIOBUTTON
+    Kind{"check", paintCheck, DLGC_BUTTON, justNotify, true, 2},                           // BS_3STATE
+    Kind{"check", paintCheck, DLGC_BUTTON, cycleThreeStates, true, 2},                     // BS_AUTO3STATE
+    Kind{"groupbox", paintGroupBox, DLGC_STATIC, nullptr, false, 0},                       // BS_GROUPBOX
+    kPushKind,                                                                             // BS_USERBUTTON
+    Kind{"radio", paintRadio, DLGC_BUTTON | DLGC_RADIOBUTTON, checkInGroup, true, 1},      // BS_AUTORADIOBUTTON
+    kPushKind,                                                                             // (unused)
+    kPushKind,  // BS_OWNERDRAW: drawn as a push button
     kPushKind,
     kPushKind,
     kPushKind,
     kPushKind,
 };
 
-const Kind& kindOf(HWND hwnd) { return kKinds[DWORD(GetWindowLong(hwnd, GWL_STYLE)) & kTypeMask]; }
+const Kind& kindOf(HWND hwnd) { return kKinds[DWORD(GetWindowLong(hwnd, GWL_STYLE)) & BS_TYPEMASK]; }
 
 // ---- behaviour --------------------------------------------------------------------
 
@@ -350,7 +350,7 @@ void spaceUp(HWND hwnd, ButtonState& st) {
 Look lookOf(HWND hwnd, const ButtonState& st, const Rect& client) {
     Look look;
     look.client = client;
-    if (Window* w = sys().window(hwnd)) {
+    if (Window* w = windowOf(hwnd)) {
         look.text = w->text;
         look.enabled = (w->style & WS_DISABLED) == 0;
         look.leftText = (w->style & BS_LEFTTEXT) != 0;
@@ -363,9 +363,11 @@ Look lookOf(HWND hwnd, const ButtonState& st, const Rect& client) {
 
 }  // namespace
 
+std::string_view buttonKindName(DWORD style) { return kKinds[style & BS_TYPEMASK].name; }
+
 LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
-        if (Window* w = sys().window(hwnd)) w->control = std::make_unique<ButtonState>();
+        if (Window* w = windowOf(hwnd)) w->control = std::make_unique<ButtonState>();
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
     ButtonState* st = stateOf(hwnd);
@@ -400,8 +402,8 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
                            (GetFocus() == hwnd ? kStateFocus : 0));
         case BM_SETSTATE: setPushed(hwnd, *st, wParam != 0); return 0;
         case BM_SETSTYLE: {
-            Window* w = sys().window(hwnd);
-            w->style = (w->style & ~kTypeMask) | (DWORD(wParam) & kTypeMask);
+            Window* w = windowOf(hwnd);
+            w->style = (w->style & ~BS_TYPEMASK) | (DWORD(wParam) & BS_TYPEMASK);
             if (LOWORD(lParam)) redraw(hwnd);
             return 0;
         }

@@ -1,5 +1,7 @@
-// The window procedures of the built-in control classes.
+// The built-in control classes.
 #pragma once
+
+#include <string_view>
 
 #include "win16/windows.h"
 
@@ -7,5 +9,12 @@ namespace win16 {
 
 LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Registers every control class, as a program finds them at its start.
+void registerControlClasses();
+
+// What kind of button a BUTTON style makes, as the script runner names it:
+// "push", "defpush", "check", "radio" or "groupbox".
+std::string_view buttonKindName(DWORD style);
 
 }  // namespace win16

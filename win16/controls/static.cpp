@@ -5,12 +5,15 @@
 
 #include "win16/controls/control_paint.h"
 #include "win16/controls/controls.h"
-#include "win16/user/internal.h"
+#include "win16/controls/system_icons.h"
+#include "win16/user/for_controls.h"
 
 namespace win16 {
 namespace {
 
-enum class Draw { Nothing, Text, Fill, Frame };
+enum class Draw { Nothing, Text, Fill, Frame, Icon };
+
+constexpr DWORD kTypeMask = 0x0F;  // the low four bits of the style choose the kind
 
 struct StaticKind {
     Draw draw;
@@ -25,7 +28,7 @@ constexpr std::array<StaticKind, 16> kKinds = {
     StaticKind{Draw::Text, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS, 0},    // SS_LEFT
     StaticKind{Draw::Text, DT_CENTER | DT_WORDBREAK | DT_EXPANDTABS, 0},  // SS_CENTER
     StaticKind{Draw::Text, DT_RIGHT | DT_WORDBREAK | DT_EXPANDTABS, 0},   // SS_RIGHT
-    kNothing,                                                             // SS_ICON: not drawn
+    StaticKind{Draw::Icon, 0, 0},                                         // SS_ICON: the icon its text names
     StaticKind{Draw::Fill, 0, COLOR_WINDOWFRAME},                         // SS_BLACKRECT
     StaticKind{Draw::Fill, 0, COLOR_BACKGROUND},                          // SS_GRAYRECT
     StaticKind{Draw::Fill, 0, COLOR_WINDOW},                              // SS_WHITERECT
@@ -41,13 +44,14 @@ constexpr std::array<StaticKind, 16> kKinds = {
 };
 
 void paintStatic(HWND hwnd, Canvas& c, const Rect& client) {
-    const Window* w = sys().window(hwnd);
+    const Window* w = windowOf(hwnd);
     if (!w) return;
-    const StaticKind& kind = kKinds[w->style & 0x0F];
+    const StaticKind& kind = kKinds[w->style & kTypeMask];
     switch (kind.draw) {
         case Draw::Nothing: break;
         case Draw::Fill: c.fill(client, sysColor(kind.color)); break;
         case Draw::Frame: c.frame(client, sysColor(kind.color)); break;
+        case Draw::Icon: drawSystemIcon(c, w->text, 0, 0); break;
         case Draw::Text: {
             c.fill(client, sysColor(COLOR_WINDOW));
             const unsigned format = kind.format | ((w->style & SS_NOPREFIX) ? DT_NOPREFIX : 0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "win16/gdi/surface.h"
@@ -59,9 +60,20 @@ public:
     // Takes the next input event, waiting at most timeoutMs (0: don't wait;
     // UINT32_MAX: wait for ever). Returns false when none came.
     virtual bool nextEvent(InputEvent& event, uint32_t timeoutMs) = 0;
+    // True once no input will ever come again (a test's or a script's input
+    // has run out); a real display never runs out.
+    virtual bool inputExhausted() const { return false; }
 
-    // Milliseconds, unsigned 32 bits, wrapping.
+    // Milliseconds, unsigned 32 bits, wrapping: what the program reads
+    // (GetTickCount).
     virtual uint32_t tickCount() = 0;
+    // The same clock, read for the layer's own time stamps (messages,
+    // timers, double clicks): a virtual clock does not move for these.
+    virtual uint32_t now() = 0;
+
+    // The desktop's clipboard, as UTF-8 text; nothing when it holds none.
+    virtual void setClipboardText(const std::string& utf8) = 0;
+    virtual std::optional<std::string> clipboardText() = 0;
 
     // Single instance, per user: true when another start of the program runs.
     virtual bool previousInstance() = 0;

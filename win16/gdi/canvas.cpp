@@ -1,15 +1,15 @@
 #include "win16/gdi/canvas.h"
 
 #include "win16/gdi/font.h"
-#include "win16/gdi/surface_of.h"
+#include "win16/gdi/gdi_tables.h"
 #include "win16/system.h"
 
 namespace win16 {
 
 Canvas::Canvas(HDC dc) {
-    DeviceContext* d = sys().dcs.get(dc);
+    DeviceContext* d = sys().gdi().dc(dc);
     if (!d) return;
-    surface_ = surfaceOf(*d);
+    surface_ = sys().gdi().surfaceOf(*d);
     origin_ = d->origin;
     clip_ = d->clip;
 }

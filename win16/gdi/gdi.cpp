@@ -5,21 +5,12 @@
 
 #include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
-#include "win16/gdi/surface_of.h"
+#include "win16/gdi/font.h"
+#include "win16/gdi/gdi_tables.h"
 #include "win16/resources.h"
 #include "win16/system.h"
-#include "win16/user/internal.h"
 
 namespace win16 {
-
-Surface* surfaceOf(const DeviceContext& dc) {
-    if (dc.memory) {
-        GdiObject* b = sys().gdiObjects.get(dc.bitmap);
-        return b ? &b->bitmap : nullptr;
-    }
-    Window* w = win(dc.window);
-    return w ? &topLevel(*w).surface : nullptr;
-}
 
 const res::BinaryResource* findBinary(const res::BinaryResource* list, size_t count, LPCSTR name) {
     if (!name || IS_INTRESOURCE(name)) return nullptr;
@@ -34,10 +25,7 @@ using namespace win16;
 
 namespace {
 
-GdiObject* bitmapObject(HGDIOBJ h) {
-    GdiObject* o = sys().gdiObjects.get(h);
-    return o && o->kind == GdiObject::Kind::Bitmap ? o : nullptr;
-}
+GdiTables& gdi() { return sys().gdi(); }
 
 // The source pixel range [lo, hi) that destination index i of n takes from m.
 void span(int i, int n, int m, int& lo, int& hi) {
@@ -57,7 +45,7 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
     o->kind = GdiObject::Kind::Bitmap;
     o->bitmap = std::move(decoded->pixels);
     o->bitsPixel = decoded->bitsPixel;
-    return sys().gdiObjects.add(std::move(o));
+    return gdi().add(std::move(o));
 }
 
 HDC CreateCompatibleDC(HDC) {
@@ -65,52 +53,32 @@ HDC CreateCompatibleDC(HDC) {
     dc->memory = true;
     dc->bitmap = 0;
     dc->clip = {0, 0, 0, 0};
-    return sys().dcs.add(std::move(dc));
+    return gdi().add(std::move(dc));
 }
 
-BOOL DeleteDC(HDC h) {
-    DeviceContext* dc = sys().dcs.get(h);
-    if (!dc) return FALSE;
-    if (GdiObject* b = bitmapObject(dc->bitmap)) --b->selectedInto;
-    sys().dcs.remove(h);
-    return TRUE;
-}
+BOOL DeleteDC(HDC h) { return gdi().removeDc(h) ? TRUE : FALSE; }
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
-    DeviceContext* dc = sys().dcs.get(h);
-    GdiObject* o = sys().gdiObjects.get(obj);
+    DeviceContext* dc = gdi().dc(h);
+    GdiObject* o = gdi().object(obj);
     if (!dc || !o) return 0;
     if (o->kind != GdiObject::Kind::Bitmap) return obj;  // brushes are passed to the calls that use them
     if (!dc->memory) return 0;
     HBITMAP previous = dc->bitmap;
-    if (GdiObject* p = bitmapObject(previous)) --p->selectedInto;
+    if (GdiObject* p = gdi().bitmap(previous)) --p->selectedInto;
     dc->bitmap = obj;
     ++o->selectedInto;
     dc->clip = o->bitmap.bounds();
     // A memory context starts with no bitmap of its own; give back a handle
     // that selects "nothing" again.
-    if (!previous) {
-        if (!sys().stockBitmap) {
-            auto stock = std::make_unique<GdiObject>();
-            stock->bitmap = Surface(1, 1, 0);
-            stock->bitsPixel = 1;
-            stock->stock = true;
-            sys().stockBitmap = sys().gdiObjects.add(std::move(stock));
-        }
-        return sys().stockBitmap;
-    }
+    if (!previous) return gdi().stockBitmap();
     return previous;
 }
 
-BOOL DeleteObject(HGDIOBJ h) {
-    GdiObject* o = sys().gdiObjects.get(h);
-    if (!o || o->stock || o->selectedInto > 0) return FALSE;
-    sys().gdiObjects.remove(h);
-    return TRUE;
-}
+BOOL DeleteObject(HGDIOBJ h) { return gdi().remove(h) ? TRUE : FALSE; }
 
 int GetObject(HGDIOBJ h, int size, void FAR* out) {
-    GdiObject* o = bitmapObject(h);
+    GdiObject* o = gdi().bitmap(h);
     if (!o || !out || size < int(sizeof(BITMAP))) return 0;
     BITMAP bm{};
     bm.bmType = 0;
@@ -125,11 +93,11 @@ int GetObject(HGDIOBJ h, int size, void FAR* out) {
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD) {
-    DeviceContext* d = sys().dcs.get(dst);
-    DeviceContext* s = sys().dcs.get(src);
+    DeviceContext* d = gdi().dc(dst);
+    DeviceContext* s = gdi().dc(src);
     if (!d || !s || w <= 0 || h <= 0) return FALSE;
-    Surface* ds = surfaceOf(*d);
-    Surface* ss = surfaceOf(*s);
+    Surface* ds = gdi().surfaceOf(*d);
+    Surface* ss = gdi().surfaceOf(*s);
     if (!ds || !ss) return FALSE;
     Rect from =
         Rect{sx, sy, sx + w, sy + h}.offset(s->origin.x, s->origin.y).intersect(s->memory ? ss->bounds() : s->clip);
@@ -146,11 +114,11 @@ BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD)
 }
 
 BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD) {
-    DeviceContext* d = sys().dcs.get(dst);
-    DeviceContext* s = sys().dcs.get(src);
+    DeviceContext* d = gdi().dc(dst);
+    DeviceContext* s = gdi().dc(src);
     if (!d || !s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
-    Surface* ds = surfaceOf(*d);
-    Surface* ss = surfaceOf(*s);
+    Surface* ds = gdi().surfaceOf(*d);
+    Surface* ss = gdi().surfaceOf(*s);
     if (!ds || !ss) return FALSE;
     Surface source = *ss;
     int mode = d->stretchMode;
@@ -188,7 +156,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
 }
 
 int SetStretchBltMode(HDC h, int mode) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     if (!dc) return 0;
     int old = dc->stretchMode;
     dc->stretchMode = mode;
@@ -196,7 +164,7 @@ int SetStretchBltMode(HDC h, int mode) {
 }
 
 int GetStretchBltMode(HDC h) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     return dc ? dc->stretchMode : 0;
 }
 
@@ -204,25 +172,17 @@ HBRUSH CreateSolidBrush(COLORREF c) {
     auto o = std::make_unique<GdiObject>();
     o->kind = GdiObject::Kind::Brush;
     o->color = toColor(c);
-    return sys().gdiObjects.add(std::move(o));
+    return gdi().add(std::move(o));
 }
 
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
-    HBRUSH& b = sys().sysColorBrushes[index];
-    if (!sys().gdiObjects.get(b)) {
-        auto o = std::make_unique<GdiObject>();
-        o->kind = GdiObject::Kind::Brush;
-        o->color = toColor(GetSysColor(index));
-        o->stock = true;
-        b = sys().gdiObjects.add(std::move(o));
-    }
-    return b;
+    return gdi().sysColorBrush(index, toColor(GetSysColor(index)));
 }
 
 int FillRect(HDC h, const RECT FAR* r, HBRUSH brush) {
     // Class backgrounds may name a system colour as COLOR_x + 1.
-    GdiObject* o = sys().gdiObjects.get(brush);
+    GdiObject* o = gdi().object(brush);
     Color c = 0;
     if (o && o->kind == GdiObject::Kind::Brush)
         c = o->color;
@@ -237,7 +197,7 @@ int FillRect(HDC h, const RECT FAR* r, HBRUSH brush) {
 }
 
 COLORREF SetTextColor(HDC h, COLORREF c) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     if (!dc) return 0;
     COLORREF old = dc->textColor;
     dc->textColor = c;
@@ -245,7 +205,7 @@ COLORREF SetTextColor(HDC h, COLORREF c) {
 }
 
 COLORREF SetBkColor(HDC h, COLORREF c) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     if (!dc) return 0;
     COLORREF old = dc->bkColor;
     dc->bkColor = c;
@@ -253,7 +213,7 @@ COLORREF SetBkColor(HDC h, COLORREF c) {
 }
 
 int SetBkMode(HDC h, int mode) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     if (!dc) return 0;
     int old = dc->bkMode;
     dc->bkMode = mode;
@@ -261,7 +221,7 @@ int SetBkMode(HDC h, int mode) {
 }
 
 int DrawText(HDC h, LPCSTR text, int count, RECT FAR* r, UINT format) {
-    DeviceContext* dc = sys().dcs.get(h);
+    DeviceContext* dc = gdi().dc(h);
     if (!dc || !text || !r) return 0;
     std::string_view s(text, count < 0 ? std::strlen(text) : size_t(count));
     Rect box{r->left, r->top, r->right, r->bottom};

@@ -17,7 +17,10 @@ struct GdiObject {
 };
 
 struct DeviceContext {
-    HWND window = 0;      // window DCs: the window drawn into (client area)
+    // Window DCs: the window drawn into and the pixels of its top-level
+    // window, which USER hands over when it makes the DC.
+    HWND window = 0;
+    Surface* target = nullptr;
     bool memory = false;  // memory DCs draw into their selected bitmap
     HBITMAP bitmap = 0;   // memory DCs: the selected bitmap (0: the 1x1 default)
     Point origin;         // client origin in the target surface

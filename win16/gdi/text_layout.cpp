@@ -1,6 +1,8 @@
 // DrawText: prefix characters, line breaks, word wrap and alignment.
 #include "win16/gdi/font.h"
 
+#include "win16/kernel/strings.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -85,18 +87,6 @@ std::vector<Span> wrap(const std::string& text, const Font& font, int maxWidth) 
         start = i;
     } while (start < n);
     return lines;
-}
-
-char lowerCp1252(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return char(b + 0x20);
-    switch (b) {
-        case 0x8A: return char(0x9A);  // S caron
-        case 0x8C: return char(0x9C);  // OE
-        case 0x8E: return char(0x9E);  // Z caron
-        case 0x9F: return char(0xFF);  // Y diaeresis
-        default: return c;
-    }
 }
 
 }  // namespace

@@ -4,6 +4,6 @@
 using namespace win16;
 
 BOOL WinHelp(HWND, LPCSTR file, UINT command, DWORD data) {
-    if (sys().observer) sys().observer->helpRequested(file ? file : "", command, data);
+    if (Observer* o = sys().observer()) o->helpRequested(file ? file : "", command, data);
     return TRUE;
 }

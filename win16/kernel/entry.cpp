@@ -8,8 +8,8 @@
 #include <string>
 
 #include "win16/drivers/sdl/sdl_driver.h"
-#include "win16/kernel/shutdown.h"
 #include "win16/system.h"
+#include "win16/user/task.h"
 
 namespace {
 
@@ -34,10 +34,17 @@ int main(int, char** argv) {
             return 255;
         }
     }
-    win16::System& system = win16::System::start(std::move(driver));
-    system.moduleFileName = executablePath(argv[0]);
+    // The dialog font is opened with the display, so that a missing one is
+    // told at once, not in the middle of a paint.
+    std::string error;
+    win16::System* system = win16::System::start(std::move(driver), error);
+    if (!system) {
+        std::fprintf(stderr, "Kalto: %s\n", error.c_str());
+        return 255;
+    }
+    system->setModuleFileName(executablePath(argv[0]));
     char commandLine[] = "";
-    int code = WinMain(system.instance, previous ? system.instance : 0, commandLine, SW_SHOWNORMAL);
+    int code = WinMain(system->instance(), previous ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();
     win16::System::stop();
     return code & 0xFF;

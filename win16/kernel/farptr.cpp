@@ -1,25 +1,29 @@
-// 32-bit far pointers standing for real ones (see FarPtr in windows.h).
+#include "win16/kernel/far_pointers.h"
 #include "win16/system.h"
 
-using namespace win16;
+namespace win16 {
 
-LONG FarPtr(const void FAR* p) {
+int32_t FarPointerTable::handOut(const void* p) {
     if (!p) return 0;
-    auto& table = sys().farPointers;
     // A pointer handed out recently keeps its selector: cheap and stable.
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i] == p) return LONG(uint32_t(i + 1) << 16);
-    size_t slot = sys().nextFarPointer;
-    sys().nextFarPointer = (slot + 1) % table.size();
-    table[slot] = p;
-    return LONG(uint32_t(slot + 1) << 16);
+    for (size_t i = 0; i < pointers_.size(); ++i)
+        if (pointers_[i] == p) return int32_t(uint32_t(i + 1) << 16);
+    size_t slot = next_;
+    next_ = (slot + 1) % pointers_.size();
+    pointers_[slot] = p;
+    return int32_t(uint32_t(slot + 1) << 16);
 }
 
-void FAR* FarPtrTarget(LONG farPointer) {
+void* FarPointerTable::target(int32_t farPointer) const {
     uint32_t v = uint32_t(farPointer);
     size_t selector = v >> 16;
-    auto& table = sys().farPointers;
-    if (selector == 0 || selector > table.size()) return nullptr;
-    const char* base = static_cast<const char*>(table[selector - 1]);
+    if (selector == 0 || selector > pointers_.size()) return nullptr;
+    const char* base = static_cast<const char*>(pointers_[selector - 1]);
     return base ? const_cast<char*>(base) + (v & 0xFFFF) : nullptr;
 }
+
+}  // namespace win16
+
+LONG FarPtr(const void FAR* p) { return win16::sys().farPointers().handOut(p); }
+
+void FAR* FarPtrTarget(LONG farPointer) { return win16::sys().farPointers().target(farPointer); }

@@ -1,13 +1,14 @@
 // The module: its file name, bound procedure instances and the tick count.
 #include <cstring>
 
+#include "win16/drivers/driver.h"
 #include "win16/system.h"
 
 using namespace win16;
 
 int GetModuleFileName(HINSTANCE, LPSTR out, int size) {
     if (!out || size <= 0) return 0;
-    const std::string& name = sys().moduleFileName;
+    const std::string& name = sys().moduleFileName();
     size_t n = std::min(name.size(), size_t(size) - 1);
     std::memcpy(out, name.data(), n);
     out[n] = 0;

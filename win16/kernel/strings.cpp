@@ -219,6 +219,18 @@ int compareText(std::string_view a, std::string_view b) {
     return a == b ? 0 : a < b ? -1 : 1;
 }
 
+char lowerCp1252(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return char(b + 0x20);
+    switch (b) {
+        case 0x8A: return char(0x9A);  // S caron
+        case 0x8C: return char(0x9C);  // OE
+        case 0x8E: return char(0x9E);  // Z caron
+        case 0x9F: return char(0xFF);  // Y diaeresis
+        default: return c;
+    }
+}
+
 }  // namespace win16
 
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2) {

@@ -15,4 +15,8 @@ int compareTextInsensitive(std::string_view a, std::string_view b);
 // equal texts. Returns -1, 0 or 1.
 int compareText(std::string_view a, std::string_view b);
 
+// The lower-case form of a Windows-1252 letter (accented ones and the few
+// letters of 0x80-0x9F included); any other byte as it is.
+char lowerCp1252(char c);
+
 }  // namespace win16

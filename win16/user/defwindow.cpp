@@ -19,7 +19,7 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCLBUTTONDOWN:
             if (wp == HTCAPTION && !w->isChild()) {
                 Point p = pointOf(lp);
-                sys().drag = {h, {p.x - w->rect.left, p.y - w->rect.top}};
+                sys().input().startDrag(h, {p.x - w->rect.left, p.y - w->rect.top});
             }
             return 0;
         case WM_PAINT: {
@@ -41,7 +41,7 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             w->text = text ? text : "";
             if (!w->isChild()) {
                 w->frameDirty = true;
-                if (sys().active == h) updateTitle();
+                if (sys().focus().active() == h) updateTitle();
             }
             return TRUE;
         }

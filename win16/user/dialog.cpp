@@ -6,6 +6,7 @@
 
 #include "win16/resources.h"
 #include "win16/user/dialog.h"
+#include "win16/user/dialog_units.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
@@ -15,6 +16,8 @@ namespace win16 {
 LRESULT CALLBACK DialogWndProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = win(h);
     if (w && w->dialog && w->dialog->proc) {
+        // A result set for an earlier message is not this one's.
+        w->dialog->msgResult = 0;
         BOOL handled = w->dialog->proc(h, msg, wp, lp);
         if (handled) {
             w = win(h);
@@ -38,10 +41,19 @@ const res::DialogTemplate* findTemplate(LPCSTR name) {
     return nullptr;
 }
 
-int unitsX(int x) { return x * sys().baseUnitX() / 4; }
-int unitsY(int y) { return y * sys().baseUnitY() / 8; }
+int unitsX(int x) { return unitsToPixelsX(x); }
+int unitsY(int y) { return unitsToPixelsY(y); }
 
 HWND firstTabStop(HWND dialog) { return GetNextDlgTabItem(dialog, 0, FALSE); }
+
+// Where the focus goes back to when the dialog is active again: the control
+// that had it last, while it can still take it, else the first tab stop.
+HWND focusToRestore(HWND dlg, const DialogState& d) {
+    HWND f = d.focusSave;
+    Window* fw = win(f);
+    if (!fw || !isVisible(*fw) || !isEnabled(*fw) || dialogOf(f) != dlg) f = firstTabStop(dlg);
+    return f;
+}
 
 }  // namespace
 
@@ -74,10 +86,8 @@ HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& tmp
             DestroyWindow(dlg);
             return 0;
         }
-        // The first default push button is the dialog's default.
-        if (Window* cw2 = win(c); cw2 && !w->dialog->defId && std::string_view(it.className) == "BUTTON" &&
-                                  (it.style & 0x0F) == BS_DEFPUSHBUTTON)
-            w->dialog->defId = WORD(it.id);
+        // The first control that says it is a default push button is the dialog's default.
+        if (!w->dialog->defId && (sendMsg(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) w->dialog->defId = WORD(it.id);
     }
     HWND first = firstTabStop(dlg);
     BOOL setFocus = BOOL(sendMsg(dlg, WM_INITDIALOG, first, 0));
@@ -99,7 +109,7 @@ int runModal(HWND dlg, HWND owner) {
         Window* w = win(dlg);
         if (!w || !w->dialog || w->dialog->ended) break;
         // A modal dialog is shown once the messages of its start are handled.
-        if (!(w->style & WS_VISIBLE) && sys().posted.empty()) {
+        if (!(w->style & WS_VISIBLE) && sys().queue().posted().empty()) {
             ShowWindow(dlg, SW_SHOWNORMAL);
             continue;
         }
@@ -118,13 +128,15 @@ int runModal(HWND dlg, HWND owner) {
     if (owner) EnableWindow(owner, TRUE);
     if (w) {
         ShowWindow(dlg, SW_HIDE);
-        if (owner && win(owner) && IsWindowVisible(owner)) activateWindow(owner);
+        if (owner && win(owner) && IsWindowVisible(owner)) sys().focus().activate(owner);
         DestroyWindow(dlg);
     }
     // A quit message seen inside the dialog belongs to the main loop.
     if (quit) PostQuitMessage(quitCode);
     return result;
 }
+
+void registerDialogClass() { registerBuiltInClass("#32770", 0, DialogWndProc, HBRUSH(COLOR_WINDOW + 1)); }
 
 }  // namespace win16
 
@@ -161,18 +173,15 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE) {
-                HWND f = d.focusSave;
-                Window* fw = win(f);
-                if (!fw || !isVisible(*fw) || !isEnabled(*fw) || dialogOf(f) != h) f = firstTabStop(h);
-                if (f)
+                if (HWND f = focusToRestore(h, d))
                     dialogSetFocus(h, f);
                 else
-                    SetFocus(h);
+                    SetFocus(h);  // nothing to take it: the dialog keeps it
             }
             return 0;
         case WM_SETFOCUS:
             // The dialog itself passes the focus on to its control.
-            if (HWND f = d.focusSave ? d.focusSave : firstTabStop(h); f && win(f)) dialogSetFocus(h, f);
+            if (HWND f = focusToRestore(h, d)) dialogSetFocus(h, f);
             return 0;
         case WM_CLOSE: {
             HWND cancel = GetDlgItem(h, IDCANCEL);
@@ -192,7 +201,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case DM_GETDEFID: return d.defId ? MAKELONG(d.defId, DC_HASDEFID) : 0;
         case DM_SETDEFID: d.defId = wp; return TRUE;
         case WM_NEXTDLGCTL: {
-            HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, sys().focus, wp != 0);
+            HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, sys().focus().focus(), wp != 0);
             if (next) dialogSetFocus(h, next);
             return 0;
         }
@@ -204,7 +213,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 HWND GetDlgItem(HWND dlg, int id) {
     Window* w = win(dlg);
     if (!w) return 0;
-    for (HWND c : w->children)
+    for (HWND c : w->children())
         if (Window* cw = win(c); cw && cw->id == WORD(id)) return c;
     return 0;
 }

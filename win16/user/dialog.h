@@ -28,5 +28,7 @@ HWND dialogOf(HWND hwnd);
 void dialogSetFocus(HWND dialog, HWND ctl);
 // Runs a modal loop for dialog until it ends; owner is re-enabled after.
 int runModal(HWND dialog, HWND owner);
+// The class of every dialog window, "#32770".
+void registerDialogClass();
 
 }  // namespace win16

@@ -1,13 +1,16 @@
 // The dialog manager's keyboard interface: Tab and arrows, Enter and Esc,
 // mnemonics, and the default push button that follows the focus.
 #include "win16/gdi/font.h"
+#include "win16/kernel/strings.h"
 #include "win16/user/dialog.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
 namespace {
 
-UINT dlgCode(HWND h) { return h ? UINT(sendMsg(h, WM_GETDLGCODE, 0, 0)) : 0; }
+// What a control wants of the keyboard; m is the message being looked at,
+// passed in lParam as Windows passes it (0 when there is none).
+UINT dlgCode(HWND h, const MSG* m = nullptr) { return h ? UINT(sendMsg(h, WM_GETDLGCODE, 0, m ? FarPtr(m) : 0)) : 0; }
 
 // A control's own visibility counts, not its dialog's: WM_INITDIALOG names
 // the first tab stop before the dialog is shown.
@@ -24,7 +27,7 @@ bool hasStyle(HWND h, DWORD s) {
 const std::vector<HWND>& controlsOf(HWND dlg) {
     static const std::vector<HWND> none;
     Window* w = win(dlg);
-    return w ? w->children : none;
+    return w ? w->children() : none;
 }
 
 // The direct child of dlg that holds h (h itself for a control).
@@ -32,12 +35,6 @@ HWND controlOf(HWND dlg, HWND h) {
     for (Window* w = win(h); w; w = w->isChild() ? win(w->parent) : nullptr)
         if (w->parent == dlg) return w->handle;
     return 0;
-}
-
-char lowerCp1252(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return char(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return char(c + 32);
-    return char(c);
 }
 
 void sendCommand(HWND dlg, HWND ctl, WORD id) {
@@ -55,8 +52,8 @@ bool isPushButton(UINT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPU
 bool mnemonic(HWND dlg, char ch) {
     const std::vector<HWND> controls = controlsOf(dlg);
     if (controls.empty()) return false;
-    ch = lowerCp1252(static_cast<unsigned char>(ch));
-    HWND focusCtl = controlOf(dlg, sys().focus);
+    ch = lowerCp1252(ch);
+    HWND focusCtl = controlOf(dlg, sys().focus().focus());
     size_t start = 0;
     for (size_t i = 0; i < controls.size(); ++i)
         if (controls[i] == focusCtl) start = i + 1;
@@ -89,14 +86,14 @@ bool mnemonic(HWND dlg, char ch) {
     return false;
 }
 
-bool shiftDown() { return (sys().modifiers & ModShift) != 0; }
+bool shiftDown() { return (sys().input().modifiers() & ModShift) != 0; }
 
 }  // namespace
 
 void dialogSetFocus(HWND dlg, HWND ctl) {
     if (!win(ctl)) return;
     SetFocus(ctl);
-    if (sys().focus != ctl) return;
+    if (sys().focus().focus() != ctl) return;
     UINT code = dlgCode(ctl);
     if (code & DLGC_HASSETSEL) sendMsg(ctl, EM_SETSEL, 0, MAKELONG(0, 32767));
     // The default look follows the focus among push buttons, and goes back
@@ -151,10 +148,11 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
 
 BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
     if (!m || !m->hwnd || (m->hwnd != dlg && !controlOf(dlg, m->hwnd))) return FALSE;
-    HWND focus = sys().focus && (sys().focus == dlg || controlOf(dlg, sys().focus)) ? sys().focus : 0;
+    const HWND f = sys().focus().focus();
+    HWND focus = f && (f == dlg || controlOf(dlg, f)) ? f : 0;
     switch (m->message) {
         case WM_KEYDOWN: {
-            UINT code = dlgCode(m->hwnd);
+            UINT code = dlgCode(m->hwnd, m);
             if (code & DLGC_WANTALLKEYS) return FALSE;
             switch (m->wParam) {
                 case VK_TAB: {
@@ -174,7 +172,7 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
                         dialogSetFocus(dlg, next);
                         // Moving onto an auto radio button checks it.
                         Window* nw = win(next);
-                        if (nw && (dlgCode(next) & DLGC_RADIOBUTTON) && (nw->style & 0x0F) == BS_AUTORADIOBUTTON)
+                        if (nw && (dlgCode(next) & DLGC_RADIOBUTTON) && (nw->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
                             sendMsg(next, kMsgKeyboardClick, 0, 0);
                     }
                     return TRUE;
@@ -194,7 +192,7 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
             }
         }
         case WM_CHAR: {
-            UINT code = dlgCode(m->hwnd);
+            UINT code = dlgCode(m->hwnd, m);
             if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)) return FALSE;
             if (m->wParam == '\t' || m->wParam == '\r' || m->wParam == 27) return TRUE;
             return mnemonic(dlg, char(m->wParam)) ? TRUE : FALSE;

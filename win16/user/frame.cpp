@@ -1,6 +1,7 @@
 // The non-client area of top-level windows: border, dialog frame, caption
 // and system-menu box, as Windows 3.1 draws them, and what a point hits.
 #include "win16/gdi/canvas.h"
+#include "win16/gdi/font.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
@@ -44,7 +45,7 @@ void drawFrame(Window& w) {
     w.frameDirty = false;
     if (w.isChild() || w.surface.empty()) return;
     Surface& s = w.surface;
-    bool active = sys().active == w.handle;
+    bool active = sys().focus().active() == w.handle;
     Insets in = frameInsets(w.style);
     Rect all = s.bounds();
     Color frameColor = active ? colors::activeCaption : colors::inactiveCaption;

@@ -1,12 +1,18 @@
-// Helpers shared by the parts of USER: geometry, visibility, invalidation.
+// What the parts of USER share: the parts themselves, and the helpers of
+// geometry, visibility and invalidation that they all use.
 #pragma once
 
+#include "win16/drivers/driver.h"
 #include "win16/system.h"
+#include "win16/user/caret.h"
+#include "win16/user/focus.h"
+#include "win16/user/for_controls.h"
+#include "win16/user/input.h"
+#include "win16/user/message_queue.h"
+#include "win16/user/screen.h"
+#include "win16/user/window_tree.h"
 
 namespace win16 {
-
-// Private messages the layer sends to its own controls.
-constexpr UINT kMsgKeyboardClick = 0x0390;  // a radio button reached by an arrow key, or a mnemonic
 
 struct Insets {
     int left = 0, top = 0, right = 0, bottom = 0;
@@ -16,13 +22,15 @@ struct Insets {
 Insets frameInsets(DWORD style);
 constexpr int kCaptionHeight = 18;  // the caption bar, without frame and separator lines
 
-Window* win(HWND h);
+inline Window* win(HWND h) { return sys().windows().get(h); }
 Window& topLevel(Window& w);
 HWND topLevelOf(HWND h);
 bool isVisible(const Window& w);  // itself and every ancestor
 bool isEnabled(const Window& w);
 // The client rectangle in the coordinates of the top-level window's surface.
 Rect clientInSurface(const Window& w);
+// The client area in surface coordinates, cut by every ancestor's client area.
+Rect visibleClient(const Window& w);
 // The client area's top-left corner on the screen.
 Point clientOriginOnScreen(const Window& w);
 Rect windowOnScreen(const Window& w);
@@ -31,15 +39,13 @@ Rect windowOnScreen(const Window& w);
 // together with the parts of the children beneath it.
 void invalidateClient(Window& w, const Rect* rc, bool erase);
 void invalidateWhole(Window& w);  // frame and client
-void screenChanged(const Rect& screenRect);
-// Paints every invalid window now (parents before children); true if any.
-bool paintPending();
-void paintAll();
-// Composes the top-level windows into the screen and presents what changed.
-void composeAndPresent();
+// Part of the screen (screen coordinates) must be composed again.
+inline void screenChanged(const Rect& r) { sys().screen().changed(r); }
+// The next window to paint, parents before children (their frames are drawn
+// on the way), or 0 when nothing is invalid.
+HWND windowToPaint();
 
 LRESULT sendMsg(HWND h, UINT msg, WPARAM wp, LPARAM lp);
-void activateWindow(HWND h);
 void updateTitle();
 void destroyTree(HWND h);
 void drawFrame(Window& w);
@@ -48,6 +54,5 @@ int hitTestFrame(const Window& w, Point screen);
 // Where a mouse event at a screen point goes: the top-level window under it.
 HWND topLevelAt(Point screen);
 HWND childAt(HWND top, Point screen);
-void processInput(const InputEvent& ev);
 
 }  // namespace win16

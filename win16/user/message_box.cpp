@@ -7,11 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/resources.h"
 #include "win16/user/dialog.h"
+#include "win16/user/dialog_units.h"
 #include "win16/user/internal.h"
+#include "win16/user/message_box.h"
 
 namespace win16 {
 namespace {
@@ -29,8 +30,6 @@ constexpr int kButtonGap = 6;     // between two buttons
 constexpr int kButtonsAbove = 8;  // between the contents and the buttons
 constexpr int kMarginBottom = 6;
 constexpr int kCaptionPadding = 12;  // pixels around the caption text
-
-constexpr int kIconSize = 32;  // pixels
 
 // ---- the button sets -----------------------------------------------------------------
 
@@ -63,167 +62,33 @@ constexpr std::array<ButtonSet, 6> kButtonSets = {
 };
 
 const ButtonSet& buttonSetOf(UINT style) {
-    size_t type = style & 0x000F;
+    size_t type = style & MB_TYPEMASK;
     return kButtonSets[type < kButtonSets.size() ? type : MB_OK];
 }
 
 // ---- the icons ---------------------------------------------------------------------
 
-// A round icon with a glyph on it: '#' pixels of the pattern take the glyph
-// colour. The names are the system icons' resource names, as an SS_ICON
-// static of a template names its icon.
-struct IconLook {
-    UINT style;        // MB_ICONHAND ...
-    const char* name;  // the SS_ICON static's text
-    Color body;
-    Color glyph;
-    const std::string_view* pattern;
-    size_t rows;
+// The system icon of each MB_ICON style, by the resource name an SS_ICON
+// static of the box's template gives it.
+struct IconName {
+    UINT style;
+    const char* name;
 };
 
-constexpr std::string_view kStopGlyph[] = {
-    "###........###",  //
-    "####......####",  //
-    ".####....####.",  //
-    "..####..####..",  //
-    "...########...",  //
-    "....######....",  //
-    ".....####.....",  //
-    ".....####.....",  //
-    "....######....",  //
-    "...########...",  //
-    "..####..####..",  //
-    ".####....####.",  //
-    "####......####",  //
-    "###........###",  //
+constexpr std::array<IconName, 4> kIconNames = {
+    IconName{MB_ICONHAND, "#32513"},
+    IconName{MB_ICONQUESTION, "#32514"},
+    IconName{MB_ICONEXCLAMATION, "#32515"},
+    IconName{MB_ICONASTERISK, "#32516"},
 };
 
-constexpr std::string_view kQuestionGlyph[] = {
-    "..######..",  //
-    ".########.",  //
-    "###....###",  //
-    "##......##",  //
-    "........##",  //
-    ".......###",  //
-    "......###.",  //
-    ".....###..",  //
-    "....###...",  //
-    "....##....",  //
-    "....##....",  //
-    "..........",  //
-    "..........",  //
-    "....##....",  //
-    "...####...",  //
-    "....##....",  //
-};
-
-constexpr std::string_view kExclamationGlyph[] = {
-    ".####.",  //
-    "######",  //
-    "######",  //
-    "######",  //
-    ".####.",  //
-    ".####.",  //
-    ".####.",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    "......",  //
-    "......",  //
-    "..##..",  //
-    ".####.",  //
-    ".####.",  //
-    "..##..",  //
-};
-
-constexpr std::string_view kInformationGlyph[] = {
-    "..##..",  //
-    ".####.",  //
-    ".####.",  //
-    "..##..",  //
-    "......",  //
-    "......",  //
-    "####..",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    "..##..",  //
-    ".####.",  //
-    "######",  //
-};
-
-constexpr std::array<IconLook, 4> kIcons = {
-    IconLook{MB_ICONHAND, "#32513", rgb(255, 0, 0), colors::white, kStopGlyph, std::size(kStopGlyph)},
-    IconLook{MB_ICONQUESTION, "#32514", colors::white, rgb(0, 0, 255), kQuestionGlyph, std::size(kQuestionGlyph)},
-    IconLook{MB_ICONEXCLAMATION, "#32515", rgb(255, 255, 0), colors::black, kExclamationGlyph,
-             std::size(kExclamationGlyph)},
-    IconLook{MB_ICONASTERISK, "#32516", rgb(0, 0, 255), colors::white, kInformationGlyph, std::size(kInformationGlyph)},
-};
-
-const IconLook* iconOfStyle(UINT style) {
-    for (const IconLook& i : kIcons)
-        if (i.style == (style & 0x00F0)) return &i;
+const char* iconOfStyle(UINT style) {
+    for (const IconName& i : kIconNames)
+        if (i.style == (style & MB_ICONMASK)) return i.name;
     return nullptr;
-}
-
-const IconLook* iconNamed(std::string_view name) {
-    for (const IconLook& i : kIcons)
-        if (name == i.name) return &i;
-    return nullptr;
-}
-
-// A disc of diameter 30 with a black outline and a grey shadow below and to
-// the right, and the glyph centred on it.
-void drawIcon(Canvas& c, const IconLook& icon, int left, int top) {
-    constexpr int kDiameter = kIconSize - 2;
-    constexpr int kShadow = 2;
-    auto inDisc = [](int x, int y, int diameter) {
-        int dx = 2 * x + 1 - kDiameter, dy = 2 * y + 1 - kDiameter;
-        return dx * dx + dy * dy <= diameter * diameter;
-    };
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
-            if (inDisc(x, y, kDiameter))
-                c.pixel(left + x, top + y, inDisc(x, y, kDiameter - 3) ? icon.body : colors::black);
-            else if (inDisc(x - kShadow, y - kShadow, kDiameter))
-                c.pixel(left + x, top + y, colors::shadow);
-        }
-    }
-    int gw = int(icon.pattern[0].size()), gh = int(icon.rows);
-    int gx = left + (kDiameter - gw) / 2, gy = top + (kDiameter - gh) / 2;
-    for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x)
-            if (icon.pattern[y][size_t(x)] == '#') c.pixel(gx + x, gy + y, icon.glyph);
-}
-
-bool isIconStatic(const Window& w) { return w.cls && w.cls->name == "STATIC" && (w.style & 0x0F) == SS_ICON; }
-
-void paintBox(HWND box) {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(box, &ps);
-    Canvas canvas(dc);
-    if (Window* w = win(box); w && canvas.valid()) {
-        for (HWND ch : w->children) {
-            Window* c = win(ch);
-            if (!c || !isIconStatic(*c)) continue;
-            if (const IconLook* icon = iconNamed(c->text)) drawIcon(canvas, *icon, c->rect.left, c->rect.top);
-        }
-    }
-    EndPaint(box, &ps);
 }
 
 // ---- the box's dialog procedure ----------------------------------------------------
-
-const Window* textStatic(HWND box) {
-    const Window* w = win(box);
-    if (!w) return nullptr;
-    for (HWND ch : w->children)
-        if (const Window* c = win(ch); c && c->cls && c->cls->name == "STATIC" && !isIconStatic(*c)) return c;
-    return nullptr;
-}
 
 void initBox(HWND box) {
     // Centred on the screen, whoever the owner is.
@@ -239,11 +104,8 @@ void initBox(HWND box) {
 
     // The innermost call in progress is this box's: any call made while it
     // was being built has returned by now.
-    if (sys().observer && w && !sys().messageBoxes.empty()) {
-        const Window* text = textStatic(box);
-        sys().observer->messageBoxOpened(box, w->text, text ? text->text : std::string(),
-                                         sys().messageBoxes.back().style);
-    }
+    const MessageBoxCalls::Call* call = sys().messageBoxes().innermost();
+    if (Observer* o = sys().observer(); o && w && call) o->messageBoxOpened(box, w->text, call->text, call->style);
 }
 
 void command(HWND box, WPARAM id) {
@@ -260,16 +122,12 @@ void command(HWND box, WPARAM id) {
 BOOL CALLBACK MessageBoxProc(HWND box, UINT msg, WPARAM wp, LPARAM) {
     switch (msg) {
         case WM_INITDIALOG: initBox(box); return FALSE;
-        case WM_PAINT: paintBox(box); return TRUE;
         case WM_COMMAND: command(box, wp); return TRUE;
         default: return FALSE;
     }
 }
 
 // ---- the template -------------------------------------------------------------------
-
-int pixelsToUnitsX(int px) { return (px * 4 + sys().baseUnitX() - 1) / sys().baseUnitX(); }
-int pixelsToUnitsY(int px) { return (px * 8 + sys().baseUnitY() - 1) / sys().baseUnitY(); }
 
 struct TextSize {
     int width = 0;  // pixels
@@ -302,12 +160,12 @@ class BoxTemplate {
 public:
     BoxTemplate(const char* caption, const char* text, UINT style) {
         const ButtonSet& set = buttonSetOf(style);
-        const IconLook* icon = iconOfStyle(style);
+        const char* icon = iconOfStyle(style);
         const int frame = 2 * GetSystemMetrics(SM_CXDLGFRAME);
 
         const int textLeft = kMarginX + (icon ? kIconCx + kIconGap : 0);
         const int maxBox = GetSystemMetrics(SM_CXSCREEN) * 5 / 8;
-        const int maxText = maxBox - frame - unitsX(textLeft + kMarginX);
+        const int maxText = maxBox - frame - unitsToPixelsX(textLeft + kMarginX);
         const TextSize size = measureText(text, maxText);
         const int textCx = pixelsToUnitsX(size.width);
         const int textCy = pixelsToUnitsY(size.height);
@@ -325,11 +183,11 @@ public:
 
         if (icon)
             items_.push_back(
-                {-1, "STATIC", icon->name, WS_CHILD | WS_VISIBLE | SS_ICON, kMarginX, kMarginTop, kIconCx, kIconCy});
+                {-1, "STATIC", icon, WS_CHILD | WS_VISIBLE | SS_ICON, kMarginX, kMarginTop, kIconCx, kIconCy});
         items_.push_back({-1, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, int16_t(textLeft),
                           int16_t(textTop), int16_t(textCx), int16_t(textCy)});
         // The first button unless MB_DEFBUTTON2 or 3 names one that exists.
-        size_t defIndex = (style & 0x0F00) >> 8;
+        size_t defIndex = (style & MB_DEFMASK) >> 8;
         if (defIndex >= set.count) defIndex = 0;
         int x = (cx - buttonsCx) / 2;
         for (size_t i = 0; i < set.count; ++i) {
@@ -358,8 +216,6 @@ public:
     const res::DialogTemplate& get() const { return template_; }
 
 private:
-    static int unitsX(int x) { return x * sys().baseUnitX() / 4; }
-
     std::vector<res::DialogItem> items_;
     res::DialogTemplate template_{};
 };
@@ -367,18 +223,13 @@ private:
 // Marks a call in progress for as long as the box is up.
 class CallInProgress {
 public:
-    CallInProgress(HWND owner, UINT style) { sys().messageBoxes.push_back({owner, style}); }
+    CallInProgress(HWND owner, const char* text, UINT style) { sys().messageBoxes().begin(owner, text, style); }
     ~CallInProgress() {
-        if (System::running() && !sys().messageBoxes.empty()) sys().messageBoxes.pop_back();
+        if (System::running()) sys().messageBoxes().end();
     }
     CallInProgress(const CallInProgress&) = delete;
     CallInProgress& operator=(const CallInProgress&) = delete;
 };
-
-bool boxUpFor(HWND owner) {
-    const auto& calls = sys().messageBoxes;
-    return std::any_of(calls.begin(), calls.end(), [&](const MessageBoxCall& c) { return c.owner == owner; });
-}
 
 }  // namespace
 }  // namespace win16
@@ -393,11 +244,12 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     // move, before the first box is even built: the well-known double box.
     // One box at a time per owner, so the second call shows nothing and
     // returns 0, as a box that could not be made.
-    if (top && boxUpFor(top)) return 0;
-    CallInProgress call(top, style);
-    BoxTemplate t(caption ? caption : "Error", text ? text : "", style);
-    HINSTANCE instance = top ? GetWindowWord(top, GWW_HINSTANCE) : sys().instance;
+    if (top && sys().messageBoxes().upFor(top)) return 0;
+    if (!text) text = "";
+    CallInProgress call(top, text, style);
+    BoxTemplate t(caption ? caption : "Error", text, style);
+    HINSTANCE instance = top ? GetWindowWord(top, GWW_HINSTANCE) : sys().instance();
     int result = dialogBoxIndirect(instance, t.get(), top, MessageBoxProc);
-    if (sys().observer) sys().observer->messageBoxClosed(result);
+    if (Observer* o = sys().observer()) o->messageBoxClosed(result);
     return result;
 }

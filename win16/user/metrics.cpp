@@ -5,6 +5,7 @@
 
 #include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
+#include "win16/gdi/objects.h"
 #include "win16/resources.h"
 #include "win16/user/internal.h"
 
@@ -13,9 +14,9 @@ using namespace win16;
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-        case SM_CXFULLSCREEN: return sys().screenWidth();
-        case SM_CYSCREEN: return sys().screenHeight();
-        case SM_CYFULLSCREEN: return sys().screenHeight() - kCaptionHeight - 1;
+        case SM_CXFULLSCREEN: return sys().screen().width();
+        case SM_CYSCREEN: return sys().screen().height();
+        case SM_CYFULLSCREEN: return sys().screen().height() - kCaptionHeight - 1;
         case SM_CXVSCROLL:
         case SM_CYHSCROLL: return 17;
         case SM_CYCAPTION: return kCaptionHeight + 2;
@@ -30,6 +31,9 @@ int GetSystemMetrics(int index) {
         case SM_CXCURSOR:
         case SM_CYCURSOR: return 32;
         case SM_CYMENU: return 18;
+        // A second press within this rectangle around the first is a double click.
+        case SM_CXDOUBLECLK:
+        case SM_CYDOUBLECLK: return 4;
         default: return 0;
     }
 }
@@ -63,7 +67,7 @@ DWORD GetSysColor(int index) {
 }
 
 BOOL MessageBeep(UINT alert) {
-    if (sys().observer) sys().observer->beeped(alert);
+    if (Observer* o = sys().observer()) o->beeped(alert);
     sys().driver().beep();
     return TRUE;
 }

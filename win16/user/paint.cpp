@@ -1,10 +1,36 @@
 // Invalid regions, WM_PAINT, device contexts for windows, and the screen.
+#include "win16/gdi/gdi_tables.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
 namespace {
 
-// The client area in surface coordinates, cut by every ancestor's client area.
+HDC makeWindowDC(Window& w, const Rect& clientClip) {
+    auto dc = std::make_unique<DeviceContext>();
+    Rect c = clientInSurface(w);
+    dc->window = w.handle;
+    dc->target = &topLevel(w).surface;
+    dc->origin = {c.left, c.top};
+    dc->clip = visibleClient(w).intersect(clientClip.offset(c.left, c.top));
+    return sys().gdi().add(std::move(dc));
+}
+
+// The next window of h's tree to paint, parents before children; frames are
+// drawn on the way.
+HWND nextPaint(HWND h) {
+    Window* w = win(h);
+    if (!w || !(w->style & WS_VISIBLE)) return 0;
+    if (w->frameDirty) sendMsg(h, WM_NCPAINT, 0, 0);
+    if ((w = win(h)) && !w->updateRect.empty()) return h;
+    if (!w) return 0;
+    std::vector<HWND> kids = w->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (HWND p = nextPaint(*it)) return p;
+    return 0;
+}
+
+}  // namespace
+
 Rect visibleClient(const Window& w) {
     Rect r = clientInSurface(w);
     const Window* p = &w;
@@ -16,18 +42,12 @@ Rect visibleClient(const Window& w) {
     return r;
 }
 
-HDC makeWindowDC(const Window& w, const Rect& clientClip) {
-    auto dc = std::make_unique<DeviceContext>();
-    Rect c = clientInSurface(w);
-    dc->window = w.handle;
-    dc->origin = {c.left, c.top};
-    dc->clip = visibleClient(w).intersect(clientClip.offset(c.left, c.top));
-    return sys().dcs.add(std::move(dc));
+HWND windowToPaint() {
+    std::vector<HWND> z = sys().windows().zorder();
+    for (auto it = z.rbegin(); it != z.rend(); ++it)
+        if (HWND p = nextPaint(*it)) return p;
+    return 0;
 }
-
-}  // namespace
-
-void screenChanged(const Rect& r) { sys().screenDirty = sys().screenDirty.unite(r.intersect(sys().screen.bounds())); }
 
 void invalidateClient(Window& w, const Rect* rc, bool erase) {
     Rect c = clientInSurface(w);
@@ -39,7 +59,7 @@ void invalidateClient(Window& w, const Rect* rc, bool erase) {
     if (w.style & WS_CLIPCHILDREN) return;
     // Without WS_CLIPCHILDREN the parent paints over its children, so they
     // must paint again after it.
-    for (HWND ch : w.children) {
+    for (HWND ch : w.children()) {
         Window* k = win(ch);
         if (k && !k->rect.intersect(r).empty()) invalidateWhole(*k);
     }
@@ -48,20 +68,6 @@ void invalidateClient(Window& w, const Rect* rc, bool erase) {
 void invalidateWhole(Window& w) {
     w.frameDirty = true;
     invalidateClient(w, nullptr, true);
-}
-
-void composeAndPresent() {
-    System& s = sys();
-    Rect dirty = s.screenDirty;
-    if (dirty.empty()) return;
-    s.screen.fill(dirty, toColor(GetSysColor(COLOR_BACKGROUND)));
-    for (auto it = s.zorder.rbegin(); it != s.zorder.rend(); ++it) {
-        Window* w = win(*it);
-        if (!w || w->remote || !(w->style & WS_VISIBLE) || w->surface.empty()) continue;
-        s.screen.blit(w->surface, w->surface.bounds(), {w->rect.left, w->rect.top}, dirty);
-    }
-    s.screenDirty = {};
-    s.driver().present(s.screen, dirty);
 }
 
 }  // namespace win16
@@ -93,6 +99,8 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
     w->updateRect = {};
     w->eraseNeeded = false;
     *ps = PAINTSTRUCT{};
+    // The caret steps off the pixels the paint may cover, until EndPaint.
+    sys().caret().paintBegins(topLevel(*w).handle);
     HDC dc = makeWindowDC(*w, update);
     ps->hdc = dc;
     ps->rcPaint = {update.left, update.top, update.right, update.bottom};
@@ -102,8 +110,11 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
 }
 
 void EndPaint(HWND h, const PAINTSTRUCT FAR* ps) {
-    if (ps) sys().dcs.remove(ps->hdc);
-    if (Window* w = win(h); w && isVisible(*w)) screenChanged(windowOnScreen(*w));
+    if (ps) sys().gdi().removeDc(ps->hdc);
+    Window* w = win(h);
+    if (!w) return;
+    sys().caret().paintEnds(topLevel(*w).handle);
+    if (isVisible(*w)) screenChanged(windowOnScreen(*w));
 }
 
 HDC GetDC(HWND h) {
@@ -114,9 +125,9 @@ HDC GetDC(HWND h) {
 }
 
 int ReleaseDC(HWND h, HDC dc) {
-    DeviceContext* d = sys().dcs.get(dc);
+    DeviceContext* d = sys().gdi().dc(dc);
     if (!d || d->memory) return 0;
-    sys().dcs.remove(dc);
+    sys().gdi().removeDc(dc);
     if (Window* w = win(h); w && isVisible(*w)) screenChanged(windowOnScreen(*w));
     return 1;
 }
@@ -130,7 +141,7 @@ static void updateTree(HWND h) {
         if ((w = win(h))) w->updateRect = {}, w->eraseNeeded = false;
     }
     if (!(w = win(h))) return;
-    std::vector<HWND> kids = w->children;
+    std::vector<HWND> kids = w->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) updateTree(*it);
 }
 
@@ -138,5 +149,5 @@ void UpdateWindow(HWND h) {
     updateTree(h);
     // The program may not look at its queue for a while (a splash picture
     // waits without it): what was painted must reach the screen now.
-    composeAndPresent();
+    sys().screen().present();
 }

@@ -1,9 +1,9 @@
 // Window classes, the window tree, position, size and visibility.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "win16/gdi/bmp.h"
+#include "win16/gdi/gdi_tables.h"
 #include "win16/user/dialog.h"
 #include "win16/user/internal.h"
 
@@ -13,24 +13,15 @@ Window::~Window() = default;
 
 namespace {
 
-std::string classKey(std::string_view name) {
-    std::string key(name);
-    for (char& c : key) c = char(std::toupper(static_cast<unsigned char>(c)));
-    return key;
-}
-
-const WindowClass* findClass(LPCSTR name) {
-    auto& classes = sys().classes;
-    auto it = classes.find(classKey(name ? name : ""));
-    return it == classes.end() ? nullptr : &it->second;
-}
+const WindowClass* findClass(LPCSTR name) { return sys().windows().findClass(name ? name : ""); }
 
 void notifyShown(Window& w, bool shown) {
-    if (w.isChild() || !sys().observer) return;
+    Observer* o = sys().observer();
+    if (w.isChild() || !o) return;
     if (shown)
-        sys().observer->shown(w.handle);
+        o->shown(w.handle);
     else
-        sys().observer->hidden(w.handle);
+        o->hidden(w.handle);
 }
 
 // Top-level windows other than h that could take the activation when h goes.
@@ -40,7 +31,7 @@ HWND nextToActivate(HWND gone) {
         Window* o = win(w->owner);
         if (o && isVisible(*o) && isEnabled(*o)) return w->owner;
     }
-    for (HWND h : sys().zorder) {
+    for (HWND h : sys().windows().zorder()) {
         Window* c = win(h);
         if (h != gone && c && isVisible(*c) && isEnabled(*c) && !c->remote) return h;
     }
@@ -49,7 +40,17 @@ HWND nextToActivate(HWND gone) {
 
 }  // namespace
 
-Window* win(HWND h) { return sys().window(h); }
+Window* windowOf(HWND h) { return win(h); }
+
+void registerBuiltInClass(const char* name, UINT style, WNDPROC_T proc, HBRUSH background) {
+    WindowClass c;
+    c.name = name;
+    c.style = style;
+    c.proc = proc;
+    c.background = background;
+    c.builtIn = true;
+    sys().windows().addClass(std::move(c));
+}
 
 Window& topLevel(Window& w) {
     Window* p = &w;
@@ -113,8 +114,6 @@ using namespace win16;
 
 BOOL RegisterClass(const WNDCLASS FAR* wc) {
     if (!wc || !wc->lpszClassName || !wc->lpfnWndProc) return FALSE;
-    std::string key = classKey(wc->lpszClassName);
-    if (sys().classes.count(key)) return FALSE;
     WindowClass c;
     c.name = wc->lpszClassName;
     c.style = wc->style;
@@ -122,7 +121,7 @@ BOOL RegisterClass(const WNDCLASS FAR* wc) {
     c.instance = wc->hInstance;
     c.icon = wc->hIcon;
     c.background = wc->hbrBackground;
-    sys().classes.emplace(key, std::move(c));
+    if (!sys().windows().addClass(std::move(c))) return FALSE;
     // The program's icon is its window class's: the desktop shows it on the screen's window.
     if (wc->hIcon) {
         if (auto icon = iconImage(wc->hIcon)) sys().driver().setIcon(icon->pixels, icon->mask);
@@ -130,16 +129,7 @@ BOOL RegisterClass(const WNDCLASS FAR* wc) {
     return TRUE;
 }
 
-BOOL UnregisterClass(LPCSTR name, HINSTANCE) {
-    std::string key = classKey(name ? name : "");
-    auto it = sys().classes.find(key);
-    if (it == sys().classes.end() || it->second.builtIn) return FALSE;
-    bool inUse = false;
-    sys().windows.forEach([&](HWND, Window& w) { inUse = inUse || w.cls == &it->second; });
-    if (inUse) return FALSE;
-    sys().classes.erase(it);
-    return TRUE;
-}
+BOOL UnregisterClass(LPCSTR name, HINSTANCE) { return sys().windows().removeClass(name ? name : "") ? TRUE : FALSE; }
 
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
                   HMENU menu, HINSTANCE instance, void FAR* param) {
@@ -149,9 +139,6 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     if (child && !win(parent)) return 0;
     auto owned = std::make_unique<Window>();
     Window* w = owned.get();
-    HWND h = sys().windows.add(std::move(owned));
-    if (!h) return 0;
-    w->handle = h;
     w->cls = cls;
     w->proc = cls->proc;
     w->instance = instance;
@@ -161,16 +148,16 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     if (child) {
         w->parent = parent;
         w->id = WORD(menu);
-        win(parent)->children.push_back(h);
     } else {
         Window* o = win(parent);
         w->owner = o ? topLevel(*o).handle : 0;
         w->surface = Surface(w->rect.width(), w->rect.height(), rgb(255, 255, 255));
-        sys().zorder.insert(sys().zorder.begin(), h);
     }
     w->updateRect = Rect{0, 0, w->rect.width(), w->rect.height()};
     w->eraseNeeded = true;
     w->frameDirty = true;
+    HWND h = sys().windows().add(std::move(owned));
+    if (!h) return 0;
 
     (void)param;
     if (!sendMsg(h, WM_NCCREATE, 0, 0) || sendMsg(h, WM_CREATE, 0, 0) == -1) {
@@ -186,19 +173,17 @@ void win16::destroyTree(HWND h) {
     if (!w || w->destroying) return;
     w->destroying = true;
     sendMsg(h, WM_DESTROY, 0, 0);
-    std::vector<HWND> kids = w->children;
+    std::vector<HWND> kids = w->children();
     for (HWND c : kids) destroyTree(c);
     sendMsg(h, WM_NCDESTROY, 0, 0);
-    if (sys().focus == h) sys().focus = 0;
-    if (sys().capture == h) sys().capture = 0;
-    if (sys().active == h) sys().active = 0;
-    if (sys().drag.window == h) sys().drag = {};
-    if (w->isChild()) {
-        if (Window* p = win(w->parent)) std::erase(p->children, h);
-    } else {
-        std::erase(sys().zorder, h);
-    }
-    sys().windows.remove(h);
+    // Nothing may go on naming the window.
+    System& s = sys();
+    s.focus().forget(h);
+    s.input().forget(h);
+    s.queue().forget(h);
+    s.caret().forget(h);
+    s.gdi().windowGone(h);
+    s.windows().remove(h);
 }
 
 BOOL DestroyWindow(HWND h) {
@@ -208,13 +193,13 @@ BOOL DestroyWindow(HWND h) {
     if (isVisible(*w) || (top && (w->style & WS_VISIBLE))) ShowWindow(h, SW_HIDE);
     // Owned top-level windows go with their owner.
     std::vector<HWND> owned;
-    for (HWND o : sys().zorder)
+    for (HWND o : sys().windows().zorder())
         if (Window* ow = win(o); ow && ow->owner == h) owned.push_back(o);
     for (HWND o : owned) DestroyWindow(o);
-    if (top && sys().observer) sys().observer->destroyed(h);
+    if (top && sys().observer()) sys().observer()->destroyed(h);
     destroyTree(h);
     if (top) {
-        if (!sys().active) activateWindow(nextToActivate(h));
+        if (!sys().focus().active()) sys().focus().activate(nextToActivate(h));
         updateTitle();
     }
     return TRUE;
@@ -228,7 +213,8 @@ BOOL ShowWindow(HWND h, int cmd) {
     bool wasVisible = (w->style & WS_VISIBLE) != 0;
     bool show = cmd != SW_HIDE;
     if (show == wasVisible) {
-        if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) activateWindow(h);
+        if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w))
+            sys().focus().activate(h);
         return wasVisible;
     }
     sendMsg(h, WM_SHOWWINDOW, show ? 1 : 0, 0);
@@ -240,7 +226,7 @@ BOOL ShowWindow(HWND h, int cmd) {
         if (!w->isChild()) {
             notifyShown(*w, true);
             screenChanged(w->rect);
-            if (cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) activateWindow(h);
+            if (cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) sys().focus().activate(h);
         }
     } else {
         Rect onScreen = windowOnScreen(*w);
@@ -250,15 +236,13 @@ BOOL ShowWindow(HWND h, int cmd) {
                 Rect r = w->rect;
                 invalidateClient(*p, &r, true);
             }
-            if (sys().focus == h) SetFocus(0);
+            if (sys().focus().focus() == h) SetFocus(0);
         } else {
             notifyShown(*w, false);
             screenChanged(onScreen);
-            if (sys().active == h || (sys().focus && topLevelOf(sys().focus) == h)) {
-                HWND next = nextToActivate(h);
-                if (sys().focus && topLevelOf(sys().focus) == h) sys().focus = 0;
-                activateWindow(next);
-            }
+            const Focus& f = sys().focus();
+            if (f.active() == h || (f.focus() && topLevelOf(f.focus()) == h))
+                sys().focus().hidden(h, nextToActivate(h));
         }
     }
     return wasVisible;
@@ -279,7 +263,8 @@ BOOL EnableWindow(HWND h, BOOL enable) {
     } else {
         w->style |= WS_DISABLED;
         // A disabled window can't keep the focus.
-        if (sys().focus && (sys().focus == h || (topLevelOf(sys().focus) == h && !w->isChild()))) SetFocus(0);
+        HWND f = sys().focus().focus();
+        if (f && (f == h || (topLevelOf(f) == h && !w->isChild()))) SetFocus(0);
     }
     sendMsg(h, WM_ENABLE, enable ? 1 : 0, 0);
     if ((w = win(h))) invalidateClient(*w, nullptr, true);
@@ -305,6 +290,7 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
     if (!w->isChild()) {
         if (resized) {
             w->surface = Surface(r.width(), r.height(), rgb(255, 255, 255));
+            sys().caret().surfaceReplaced(h);
             invalidateWhole(*w);
         }
         if (w->style & WS_VISIBLE) {
@@ -325,7 +311,7 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
         sendMsg(h, WM_SIZE, 0, MAKELONG(c.width(), c.height()));
     }
     if ((w = win(h)) && redraw && isVisible(*w)) invalidateWhole(*w);
-    if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && sys().observer) sys().observer->moved(h);
+    if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && sys().observer()) sys().observer()->moved(h);
 }
 
 void MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) {
@@ -337,12 +323,10 @@ BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) 
     if (!w) return FALSE;
     placeWindow(h, x, y, cx, cy, !(flags & SWP_NOMOVE), !(flags & SWP_NOSIZE), !(flags & SWP_NOREDRAW));
     if (!(flags & SWP_NOZORDER) && !w->isChild()) {
-        auto& z = sys().zorder;
-        std::erase(z, h);
         if (after == HWND_BOTTOM)
-            z.push_back(h);
+            sys().windows().lower(h);
         else
-            z.insert(z.begin(), h);
+            sys().windows().raise(h);
         screenChanged(w->rect);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(h, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
@@ -384,14 +368,14 @@ HWND GetWindow(HWND h, UINT rel) {
     Window* w = win(h);
     if (!w) return 0;
     if (rel == GW_OWNER) return w->isChild() ? 0 : w->owner;
-    if (rel == GW_CHILD) return w->children.empty() ? 0 : w->children.front();
+    if (rel == GW_CHILD) return w->children().empty() ? 0 : w->children().front();
     const std::vector<HWND>* list = nullptr;
     if (w->isChild()) {
         Window* p = win(w->parent);
         if (!p) return 0;
-        list = &p->children;
+        list = &p->children();
     } else {
-        list = &sys().zorder;
+        list = &sys().windows().zorder();
     }
     if (list->empty()) return 0;
     auto it = std::find(list->begin(), list->end(), h);
@@ -444,7 +428,7 @@ LONG SetWindowLong(HWND h, int offset, LONG value) {
 
 HWND FindWindow(LPCSTR className, LPCSTR title) {
     const WindowClass* cls = className ? findClass(className) : nullptr;
-    for (HWND h : sys().zorder) {
+    for (HWND h : sys().windows().zorder()) {
         Window* w = win(h);
         if (!w || w->remote) continue;
         if (className && w->cls != cls) continue;
@@ -453,16 +437,14 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
     }
     // The main window of another running instance stands behind a proxy.
     if (sys().driver().previousInstance()) {
-        for (HWND h : sys().zorder)
+        for (HWND h : sys().windows().zorder())
             if (Window* w = win(h); w && w->remote) return h;
         auto proxy = std::make_unique<Window>();
         proxy->remote = true;
         proxy->cls = cls;
         proxy->text = title ? title : "";
-        Window* p = proxy.get();
-        HWND h = sys().windows.add(std::move(proxy));
-        p->handle = h;
-        sys().zorder.push_back(h);
+        HWND h = sys().windows().add(std::move(proxy));
+        sys().windows().lower(h);
         return h;
     }
     return 0;
@@ -473,12 +455,10 @@ BOOL BringWindowToTop(HWND h) {
     if (!w) return FALSE;
     if (w->remote) return sys().driver().raiseOtherInstance() ? TRUE : FALSE;
     Window& top = topLevel(*w);
-    auto& z = sys().zorder;
-    std::erase(z, top.handle);
-    z.insert(z.begin(), top.handle);
+    sys().windows().raise(top.handle);
     if (top.style & WS_VISIBLE) {
         screenChanged(top.rect);
-        if (isEnabled(top)) activateWindow(top.handle);
+        if (isEnabled(top)) sys().focus().activate(top.handle);
     }
     return TRUE;
 }

@@ -37,11 +37,10 @@ struct Window {
     std::string text;  // Windows-1252
     DWORD style = 0;
     WORD id = 0;
-    HWND parent = 0;             // child windows only
-    HWND owner = 0;              // top-level windows only
-    std::vector<HWND> children;  // first = top of the sibling Z-order (creation order)
-    Rect rect;                   // window rectangle: screen for top-level, parent's client for children
-    Rect updateRect;             // invalid part of the client area, client coordinates
+    HWND parent = 0;  // child windows only
+    HWND owner = 0;   // top-level windows only
+    Rect rect;        // window rectangle: screen for top-level, parent's client for children
+    Rect updateRect;  // invalid part of the client area, client coordinates
     bool eraseNeeded = false;
     bool frameDirty = false;  // the non-client area must be drawn again
     bool destroying = false;
@@ -53,8 +52,15 @@ struct Window {
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
     bool hasCaption() const { return (style & WS_CAPTION) == WS_CAPTION; }
+    // The children, first = top of the sibling order (creation order). Only
+    // the window tree links and unlinks them.
+    const std::vector<HWND>& children() const { return children_; }
 
     ~Window();
+
+private:
+    friend class WindowTree;
+    std::vector<HWND> children_;
 };
 
 }  // namespace win16

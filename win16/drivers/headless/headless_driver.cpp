@@ -13,10 +13,17 @@ void HeadlessDriver::present(const Surface& screen, const Rect& dirty) {
     screen_.blit(screen, r, {r.left, r.top}, screen_.bounds());
 }
 
-bool HeadlessDriver::nextEvent(InputEvent& event, uint32_t) {
+bool HeadlessDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
+    const uint32_t start = clock_;
+    exhausted_ = false;
+    auto timedOut = [&] { return timeoutMs != UINT32_MAX && clock_ - start >= timeoutMs; };
     while (queue_.empty()) {
+        if (timedOut()) return false;
         if (!idle_ || !idle_()) {
-            if (queue_.empty()) return false;
+            if (queue_.empty()) {
+                exhausted_ = true;
+                return false;
+            }
             break;
         }
     }

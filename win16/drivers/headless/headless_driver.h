@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "win16/drivers/driver.h"
@@ -24,15 +25,19 @@ public:
     void setIcon(const Surface& icon, const Surface&) override { icon_ = icon; }
     void raise() override { ++raiseCount_; }
     void beep() override { ++beepCount_; }
-    // Takes a queued event. With none queued, the idle handler runs (it may
-    // push events) for as long as it returns true and the queue stays empty;
-    // without a handler, or once it returns false, there is no event. The
-    // time-out plays no part: waiting is the handler's business (it advances
-    // the clock).
+    // Takes a queued event. With none queued and a time-out other than 0,
+    // the idle handler runs (it may push events, or advance the clock) for
+    // as long as it returns true, the queue stays empty and the clock has
+    // not reached the time-out; without a handler, or once it returns false,
+    // the input is exhausted.
     bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
-    // The virtual clock; each reading moves it on by 1 ms, so that a loop
-    // waiting for a time always gets there.
+    bool inputExhausted() const override { return exhausted_; }
+    // The virtual clock; each reading by the program moves it on by 1 ms, so
+    // that a loop waiting for a time always gets there.
     uint32_t tickCount() override { return clock_++; }
+    uint32_t now() override { return clock_; }
+    void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
+    std::optional<std::string> clipboardText() override { return clipboard_; }
     bool previousInstance() override { return previousInstance_; }
     bool raiseOtherInstance() override;
 
@@ -62,6 +67,8 @@ private:
     std::function<bool()> idle_;
     uint32_t clock_ = 0;
     std::string title_;
+    std::optional<std::string> clipboard_;
+    bool exhausted_ = false;
     bool previousInstance_;
     bool otherInstanceRaised_ = false;
     int beepCount_ = 0;

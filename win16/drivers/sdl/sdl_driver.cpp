@@ -238,6 +238,19 @@ void SdlDriver::beep() { beeper_.beep(); }
 
 uint32_t SdlDriver::tickCount() { return uint32_t(SDL_GetTicks64()); }
 
+void SdlDriver::setClipboardText(const std::string& utf8) {
+    if (window_) SDL_SetClipboardText(utf8.c_str());
+}
+
+std::optional<std::string> SdlDriver::clipboardText() {
+    if (!window_ || !SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string s = text;
+    SDL_free(text);
+    return s;
+}
+
 InstanceLock& SdlDriver::instanceLock() {
     if (!lock_) {
         // The directory may be refused (not private): the lock then reports no

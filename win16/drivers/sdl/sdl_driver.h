@@ -38,6 +38,9 @@ public:
     void beep() override;
     bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
     uint32_t tickCount() override;
+    uint32_t now() override { return tickCount(); }
+    void setClipboardText(const std::string& utf8) override;
+    std::optional<std::string> clipboardText() override;
     // Both work before open(): a second start can find the first and ask it
     // to come forward without ever opening a window.
     bool previousInstance() override;

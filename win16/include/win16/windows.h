@@ -43,6 +43,7 @@ typedef HANDLE HCURSOR;
 typedef HANDLE HMENU;
 typedef HANDLE HFONT;
 typedef HANDLE HPEN;
+typedef HANDLE HGLOBAL;
 
 #ifndef TRUE
 #define TRUE 1
@@ -57,6 +58,7 @@ typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 // window or dialog procedure to it and back is the documented idiom without
 // the compiler flagging an incompatible function cast.
 typedef void(CALLBACK* FARPROC)(void);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT, DWORD);
 
 #define LOWORD(l) ((WORD)((DWORD)(l)&0xFFFF))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
@@ -175,6 +177,7 @@ typedef DWORD COLORREF;
 #define WM_NCLBUTTONDBLCLK 0x00A3
 #define WM_NCRBUTTONDOWN 0x00A4
 #define WM_NCRBUTTONUP 0x00A5
+#define WM_NCRBUTTONDBLCLK 0x00A6
 #define WM_KEYFIRST 0x0100
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -195,6 +198,7 @@ typedef DWORD COLORREF;
 #define WM_LBUTTONDBLCLK 0x0203
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
+#define WM_RBUTTONDBLCLK 0x0206
 #define WM_MOUSELAST 0x0209
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
@@ -273,6 +277,7 @@ typedef DWORD COLORREF;
 #define BS_AUTORADIOBUTTON 0x09L
 #define BS_OWNERDRAW 0x0BL
 #define BS_LEFTTEXT 0x20L
+#define BS_TYPEMASK 0x0FL
 
 #define BM_GETCHECK (WM_USER + 0)
 #define BM_SETCHECK (WM_USER + 1)
@@ -409,6 +414,9 @@ typedef DWORD COLORREF;
 #define MB_DEFBUTTON1 0x0000
 #define MB_DEFBUTTON2 0x0100
 #define MB_DEFBUTTON3 0x0200
+#define MB_TYPEMASK 0x000F
+#define MB_ICONMASK 0x00F0
+#define MB_DEFMASK 0x0F00
 #define MB_APPLMODAL 0x0000
 #define MB_SYSTEMMODAL 0x1000
 #define MB_TASKMODAL 0x2000
@@ -472,6 +480,8 @@ typedef DWORD COLORREF;
 #define SM_CYFULLSCREEN 17
 #define SM_CXFRAME 32
 #define SM_CYFRAME 33
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
 
 // system colours
 #define COLOR_SCROLLBAR 0
@@ -500,6 +510,14 @@ typedef DWORD COLORREF;
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
+
+// clipboard formats and global memory
+#define CF_TEXT 1
+#define GMEM_FIXED 0x0000
+#define GMEM_MOVEABLE 0x0002
+#define GMEM_ZEROINIT 0x0040
+#define GMEM_DDESHARE 0x2000
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
 
 // raster operations and stretch modes
 #define SRCCOPY 0x00CC0020L
@@ -564,6 +582,11 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename);
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2);
 int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2);
+HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
+void FAR* GlobalLock(HGLOBAL hglb);
+BOOL GlobalUnlock(HGLOBAL hglb);
+HGLOBAL GlobalFree(HGLOBAL hglb);
+DWORD GlobalSize(HGLOBAL hglb);
 
 // ---- functions: USER -------------------------------------------------------
 BOOL RegisterClass(const WNDCLASS FAR* lpwc);
@@ -610,6 +633,27 @@ HICON LoadIcon(HINSTANCE hinst, LPCSTR pszicon);
 HCURSOR LoadCursor(HINSTANCE hinst, LPCSTR pszCursor);
 BOOL MessageBeep(UINT uAlert);
 int GetKeyState(int nVirtKey);
+UINT GetDoubleClickTime(void);
+LONG GetDialogBaseUnits(void);
+
+UINT SetTimer(HWND hwnd, UINT idTimer, UINT uTimeout, TIMERPROC tmprc);
+BOOL KillTimer(HWND hwnd, UINT idTimer);
+
+BOOL CreateCaret(HWND hwnd, HBITMAP hbmp, int nWidth, int nHeight);
+BOOL DestroyCaret(void);
+BOOL SetCaretPos(int x, int y);
+BOOL GetCaretPos(POINT FAR* lppt);
+BOOL ShowCaret(HWND hwnd);
+BOOL HideCaret(HWND hwnd);
+UINT GetCaretBlinkTime(void);
+void SetCaretBlinkTime(UINT uMSeconds);
+
+BOOL OpenClipboard(HWND hwnd);
+BOOL CloseClipboard(void);
+BOOL EmptyClipboard(void);
+HANDLE SetClipboardData(UINT uFormat, HANDLE hData);
+HANDLE GetClipboardData(UINT uFormat);
+BOOL IsClipboardFormatAvailable(UINT uFormat);
 
 BOOL GetMessage(MSG FAR* lpmsg, HWND hwnd, UINT uMsgFilterMin, UINT uMsgFilterMax);
 BOOL PeekMessage(MSG FAR* lpmsg, HWND hwnd, UINT uFilterFirst, UINT uFilterLast, UINT fuRemove);
@@ -620,6 +664,8 @@ LONG DispatchMessage(const MSG FAR* lpmsg);
 BOOL PostMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND hwnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int nExitCode);
+DWORD GetMessageTime(void);
+DWORD GetMessagePos(void);
 
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT FAR* lpps);
 void EndPaint(HWND hwnd, const PAINTSTRUCT FAR* lpps);

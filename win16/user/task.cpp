@@ -1,6 +1,6 @@
-#include "win16/kernel/shutdown.h"
+#include "win16/user/task.h"
 
-#include "win16/system.h"
+#include "win16/user/internal.h"
 
 namespace win16 {
 
@@ -8,16 +8,15 @@ void endTask() {
     // Top-level windows go from the topmost down; owned ones go with their owner.
     for (;;) {
         HWND next = 0;
-        for (HWND h : sys().zorder)
-            if (Window* w = sys().window(h); w && !w->remote) {
+        for (HWND h : sys().windows().zorder())
+            if (Window* w = win(h); w && !w->remote) {
                 next = h;
                 break;
             }
         if (!next) break;
         DestroyWindow(next);
     }
-    sys().posted.clear();
-    sys().quitPending = false;
+    sys().queue().clear();
 }
 
 }  // namespace win16

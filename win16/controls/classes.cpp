@@ -1,0 +1,21 @@
+// The control classes every program finds registered.
+#include "win16/controls/controls.h"
+#include "win16/user/for_controls.h"
+
+namespace win16 {
+
+void registerControlClasses() {
+    struct Entry {
+        const char* name;
+        UINT style;
+        WNDPROC_T proc;
+    };
+    // Buttons take double clicks: a quick second click is a click again.
+    const Entry entries[] = {
+        {"BUTTON", CS_DBLCLKS, ButtonWndProc},
+        {"STATIC", 0, StaticWndProc},
+    };
+    for (const Entry& e : entries) registerBuiltInClass(e.name, e.style, e.proc, 0);
+}
+
+}  // namespace win16

@@ -1,0 +1,51 @@
+// What GDI keeps: its objects (bitmaps, brushes), the device contexts, the
+// system colours' brushes and the default bitmap of a memory context.
+#pragma once
+
+#include <memory>
+
+#include "win16/gdi/objects.h"
+#include "win16/handles.h"
+
+namespace win16 {
+
+class GdiTables {
+public:
+    GdiObject* object(HGDIOBJ h) const { return objects_.get(h); }
+    GdiObject* bitmap(HGDIOBJ h) const;  // the object when it is a bitmap
+    HGDIOBJ add(std::unique_ptr<GdiObject> object) { return objects_.add(std::move(object)); }
+    // False for a stock object or a bitmap still selected into a context.
+    bool remove(HGDIOBJ h);
+
+    DeviceContext* dc(HDC h) const { return dcs_.get(h); }
+    HDC add(std::unique_ptr<DeviceContext> dc) { return dcs_.add(std::move(dc)); }
+    // Releases the context and its hold on the bitmap selected into it.
+    bool removeDc(HDC h);
+    // The window is going: its contexts draw nowhere any more.
+    void windowGone(HWND h);
+    // The pixels a context draws into, or null.
+    Surface* surfaceOf(const DeviceContext& dc) const;
+
+    // The brush of a system colour (made once, never deleted).
+    HBRUSH sysColorBrush(int index, Color color);
+    // What a new memory context holds until a bitmap is selected into it.
+    HBITMAP stockBitmap();
+
+    template <typename F>
+    void forEachObject(F&& f) const {
+        objects_.forEach(std::forward<F>(f));
+    }
+    template <typename F>
+    void forEachDc(F&& f) const {
+        dcs_.forEach(std::forward<F>(f));
+    }
+
+private:
+    static constexpr int kSysColors = 21;
+    HandleTable<GdiObject> objects_;
+    HandleTable<DeviceContext> dcs_;
+    HBRUSH sysColorBrushes_[kSysColors] = {};
+    HBITMAP stockBitmap_ = 0;
+};
+
+}  // namespace win16

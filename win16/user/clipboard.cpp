@@ -1,0 +1,115 @@
+#include "win16/user/clipboard.h"
+
+#include <cstring>
+#include <string>
+
+#include "win16/kernel/codepage.h"
+#include "win16/kernel/global_heap.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+namespace {
+
+// CR LF (or a lone CR) becomes LF; the rest as UTF-8.
+std::string toDesktop(std::string_view cp1252) {
+    std::string lf;
+    for (size_t i = 0; i < cp1252.size(); ++i) {
+        if (cp1252[i] == '\r') {
+            lf += '\n';
+            if (i + 1 < cp1252.size() && cp1252[i + 1] == '\n') ++i;
+        } else {
+            lf += cp1252[i];
+        }
+    }
+    return cp1252ToUtf8(lf);
+}
+
+// LF becomes CR LF; a character the page lacks becomes "?", as Windows
+// shows what its code page can't hold.
+std::string fromDesktop(std::string_view utf8) {
+    std::string out;
+    char32_t previous = 0;
+    for (char32_t u : utf8ToCodepoints(utf8)) {
+        if (u == '\n' && previous != '\r') out += '\r';
+        auto c = u == 0 ? std::nullopt : unicodeToCp1252(u);
+        out += c ? char(*c) : '?';
+        previous = u;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Clipboard::open(HWND h) {
+    if (open_) return false;
+    open_ = true;
+    openedBy_ = h;
+    return true;
+}
+
+bool Clipboard::close() {
+    if (!open_) return false;
+    open_ = false;
+    openedBy_ = 0;
+    return true;
+}
+
+bool Clipboard::empty() {
+    if (!open_) return false;
+    release();
+    sys().driver().setClipboardText("");
+    return true;
+}
+
+HANDLE Clipboard::set(UINT format, HANDLE block) {
+    GlobalHeap& heap = sys().globalHeap();
+    if (!open_ || format != CF_TEXT || !block) {
+        if (block && format == CF_TEXT) heap.free(block);
+        return 0;
+    }
+    const char* text = static_cast<const char*>(heap.lock(block));
+    if (!text) return 0;
+    const std::string_view s(text, strnlen(text, heap.size(block)));
+    sys().driver().setClipboardText(toDesktop(s));
+    heap.unlock(block);
+    release();
+    held_ = block;
+    return block;
+}
+
+HANDLE Clipboard::get(UINT format) {
+    if (!open_ || format != CF_TEXT) return 0;
+    auto utf8 = sys().driver().clipboardText();
+    if (!utf8 || utf8->empty()) return 0;
+    const std::string text = fromDesktop(*utf8);
+    GlobalHeap& heap = sys().globalHeap();
+    release();
+    held_ = heap.alloc(uint32_t(text.size() + 1));
+    if (char* p = static_cast<char*>(heap.lock(held_))) {
+        std::memcpy(p, text.c_str(), text.size() + 1);
+        heap.unlock(held_);
+    }
+    return held_;
+}
+
+bool Clipboard::available(UINT format) const {
+    if (format != CF_TEXT) return false;
+    auto utf8 = sys().driver().clipboardText();
+    return utf8 && !utf8->empty();
+}
+
+void Clipboard::release() {
+    if (held_) sys().globalHeap().free(held_);
+    held_ = 0;
+}
+
+}  // namespace win16
+
+using namespace win16;
+
+BOOL OpenClipboard(HWND h) { return sys().clipboard().open(h) ? TRUE : FALSE; }
+BOOL CloseClipboard(void) { return sys().clipboard().close() ? TRUE : FALSE; }
+BOOL EmptyClipboard(void) { return sys().clipboard().empty() ? TRUE : FALSE; }
+HANDLE SetClipboardData(UINT format, HANDLE block) { return sys().clipboard().set(format, block); }
+HANDLE GetClipboardData(UINT format) { return sys().clipboard().get(format); }
+BOOL IsClipboardFormatAvailable(UINT format) { return sys().clipboard().available(format) ? TRUE : FALSE; }

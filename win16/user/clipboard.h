@@ -1,0 +1,30 @@
+// The clipboard: the desktop's own, behind the driver. Text crosses it as
+// Windows-1252 with CR LF inside the program and as UTF-8 with LF outside.
+#pragma once
+
+#include "win16/windows.h"
+
+namespace win16 {
+
+class Clipboard {
+public:
+    // One window at a time has it open; false while another does.
+    bool open(HWND h);
+    bool close();
+    bool empty();  // only while open
+    // Takes the block (the clipboard owns it from now on); returns it, or 0.
+    HANDLE set(UINT format, HANDLE block);
+    // A block the clipboard owns, valid until it is emptied; 0 when there is
+    // no such data.
+    HANDLE get(UINT format);
+    bool available(UINT format) const;
+
+private:
+    void release();  // frees the block handed out last
+
+    bool open_ = false;
+    HWND openedBy_ = 0;
+    HANDLE held_ = 0;
+};
+
+}  // namespace win16

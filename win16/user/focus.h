@@ -1,0 +1,38 @@
+// The keyboard focus, the active top-level window and the mouse capture,
+// with the rules that move them: the messages each change sends, in the
+// order Windows sends them.
+#pragma once
+
+#include "win16/windows.h"
+
+namespace win16 {
+
+class Focus {
+public:
+    HWND focus() const { return focus_; }
+    HWND active() const { return active_; }
+    HWND capture() const { return capture_; }
+
+    // SetFocus: activates the control's top-level window first; returns the
+    // window that had the focus.
+    HWND setFocus(HWND h);
+    // Makes h (a top-level window, or 0) the active window. The focus leaves
+    // with the activation.
+    void activate(HWND h);
+    // A top-level window that is hidden gives the activation to next; a
+    // control of its own that had the focus loses it without being told.
+    void hidden(HWND top, HWND next);
+
+    HWND setCapture(HWND h);
+    void releaseCapture() { capture_ = 0; }
+
+    // A destroyed window holds none of them any more.
+    void forget(HWND h);
+
+private:
+    HWND focus_ = 0;
+    HWND active_ = 0;
+    HWND capture_ = 0;
+};
+
+}  // namespace win16

@@ -1,0 +1,173 @@
+#include "win16/user/input.h"
+
+#include <cstdlib>
+
+#include "win16/kernel/codepage.h"
+#include "win16/user/internal.h"
+
+namespace win16 {
+namespace {
+
+LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))); }
+
+void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) { sys().queue().post(h, msg, wp, lp); }
+
+HWND keyboardTarget() {
+    const Focus& f = sys().focus();
+    return f.focus() ? f.focus() : f.active();
+}
+
+bool classWantsDoubleClicks(HWND h) {
+    Window* w = win(h);
+    return w && w->cls && (w->cls->style & CS_DBLCLKS);
+}
+
+// The client-area mouse message of an event: DOWN, UP or MOVE, or DBLCLK in
+// place of a second DOWN.
+UINT clientMessage(InputKind kind, bool right, bool dblclk) {
+    switch (kind) {
+        case InputKind::MouseMove: return WM_MOUSEMOVE;
+        case InputKind::MouseDown:
+            if (dblclk) return right ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK;
+            return right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN;
+        default: return right ? WM_RBUTTONUP : WM_LBUTTONUP;
+    }
+}
+
+UINT frameMessage(InputKind kind, bool right, bool dblclk) {
+    if (kind == InputKind::MouseDown) {
+        if (dblclk) return right ? WM_NCRBUTTONDBLCLK : WM_NCLBUTTONDBLCLK;
+        return right ? WM_NCRBUTTONDOWN : WM_NCLBUTTONDOWN;
+    }
+    return right ? WM_NCRBUTTONUP : WM_NCLBUTTONUP;
+}
+
+}  // namespace
+
+void Input::startDrag(HWND window, Point grab) {
+    dragged_ = window;
+    grab_ = grab;
+}
+
+void Input::forget(HWND h) {
+    if (dragged_ == h) dragged_ = 0;
+    if (lastPress_.window == h) lastPress_ = {};
+}
+
+bool Input::secondPress(HWND window, bool client, int button, Point p) {
+    const uint32_t time = sys().driver().now();
+    const Press first = lastPress_;
+    const bool dbl = first.window == window && first.client == client && first.button == button &&
+                     time - first.time <= UINT32_C(1) * GetDoubleClickTime() &&
+                     std::abs(p.x - first.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+                     std::abs(p.y - first.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+    // A double click ends the pair: a third press starts the next one.
+    lastPress_ = dbl ? Press{} : Press{window, button, client, time, p};
+    return dbl;
+}
+
+void Input::key(const InputEvent& ev) {
+    modifiers_ = ev.modifiers;
+    HWND target = keyboardTarget();
+    if (!target) return;
+    bool alt = (ev.modifiers & ModAlt) != 0;
+    bool down = ev.kind == InputKind::KeyDown;
+    UINT msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
+    LPARAM lp = 1 | (alt ? 0x20000000 : 0) | (down ? 0 : LONG(0xC0000000u));
+    post(target, msg, ev.vk, lp);
+}
+
+void Input::text(const InputEvent& ev) {
+    HWND target = keyboardTarget();
+    for (char32_t u : utf8ToCodepoints(ev.text)) {
+        auto c = unicodeToCp1252(u);
+        if (!c) {
+            // Windows-1252 has no such character: refused, as a key nobody handles.
+            MessageBeep(0);
+            continue;
+        }
+        // Alt makes it a mnemonic, as WM_SYSCHAR (letters and digits come
+        // from TranslateMessage instead).
+        if (target) post(target, (ev.modifiers & ModAlt) ? WM_SYSCHAR : WM_CHAR, WPARAM(*c), 1);
+    }
+}
+
+void Input::mouse(const InputEvent& ev) {
+    Point pt{ev.x, ev.y};
+    cursor_ = pt;
+    if (dragged_) {
+        Window* w = win(dragged_);
+        if (w && (ev.kind == InputKind::MouseMove || ev.kind == InputKind::MouseUp))
+            MoveWindow(dragged_, pt.x - grab_.x, pt.y - grab_.y, w->rect.width(), w->rect.height(), TRUE);
+        if (ev.kind == InputKind::MouseUp || !w) dragged_ = 0;
+        return;
+    }
+    const bool down = ev.kind == InputKind::MouseDown;
+    const bool right = ev.button == ButtonRight;
+    if (HWND cap = sys().focus().capture(); cap && win(cap)) {
+        POINT p{pt.x, pt.y};
+        ScreenToClient(cap, &p);
+        bool dbl = down && secondPress(cap, true, ev.button, pt) && classWantsDoubleClicks(cap);
+        post(cap, clientMessage(ev.kind, right, dbl), 0, pointParam({p.x, p.y}));
+        return;
+    }
+    if (ev.kind == InputKind::MouseMove) return;
+    HWND top = topLevelAt(pt);
+    Window* t = win(top);
+    if (!t || !isEnabled(*t)) return;
+    if (down && sys().focus().active() != top) sys().focus().activate(top);
+    int hit = int16_t(sendMsg(top, WM_NCHITTEST, 0, pointParam(pt)));
+    if (hit == HTCLIENT) {
+        HWND target = childAt(top, pt);
+        POINT p{pt.x, pt.y};
+        ScreenToClient(target, &p);
+        // Only a class that asks for them gets double clicks; others see a second press.
+        bool dbl = down && secondPress(target, true, ev.button, pt) && classWantsDoubleClicks(target);
+        post(target, clientMessage(ev.kind, right, dbl), 0, pointParam({p.x, p.y}));
+    } else if (hit != HTNOWHERE && hit != HTERROR) {
+        // The frame gets its double clicks whatever the class.
+        bool dbl = down && secondPress(top, false, ev.button, pt);
+        post(top, frameMessage(ev.kind, right, dbl), WPARAM(hit), pointParam(pt));
+    }
+}
+
+void Input::process(const InputEvent& ev) {
+    System& s = sys();
+    switch (ev.kind) {
+        case InputKind::KeyDown:
+        case InputKind::KeyUp: key(ev); break;
+        case InputKind::Text: text(ev); break;
+        case InputKind::MouseDown:
+        case InputKind::MouseUp:
+        case InputKind::MouseMove: mouse(ev); break;
+        case InputKind::Close:
+            if (Window* a = win(s.focus().active()); a && isEnabled(*a)) post(a->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case InputKind::Raise:
+            for (HWND h : s.windows().zorder()) {
+                Window* w = win(h);
+                if (w && !w->remote && (w->style & WS_VISIBLE)) {
+                    BringWindowToTop(h);
+                    break;
+                }
+            }
+            s.driver().raise();
+            break;
+        case InputKind::Expose: s.screen().changed(s.screen().bounds()); break;
+        case InputKind::Resize: s.screen().resize(ev.width, ev.height); break;
+    }
+}
+
+}  // namespace win16
+
+using namespace win16;
+
+UINT GetDoubleClickTime(void) { return 500; }
+
+int GetKeyState(int vk) {
+    unsigned bit = vk == VK_SHIFT     ? unsigned(ModShift)
+                   : vk == VK_CONTROL ? unsigned(ModCtrl)
+                   : vk == VK_MENU    ? unsigned(ModAlt)
+                                      : 0u;
+    return (sys().input().modifiers() & bit) ? int(int16_t(0x8000)) : 0;
+}

@@ -1,0 +1,47 @@
+// The driver's input turned into the messages a Windows program expects:
+// keys to the focus, the mouse to the window under it (or to the capture),
+// double clicks, and a window dragged by its caption.
+#pragma once
+
+#include <cstdint>
+
+#include "win16/drivers/driver.h"
+#include "win16/windows.h"
+
+namespace win16 {
+
+class Input {
+public:
+    void process(const InputEvent& ev);
+
+    Point cursor() const { return cursor_; }
+    unsigned modifiers() const { return modifiers_; }  // Modifier bits of the last key event
+
+    // Moves window with the mouse until the button comes up; grab is where
+    // the mouse holds it, relative to its top-left corner.
+    void startDrag(HWND window, Point grab);
+    // A destroyed window is neither dragged nor the first half of a double click.
+    void forget(HWND h);
+
+private:
+    struct Press {
+        HWND window = 0;
+        int button = 0;
+        bool client = false;
+        uint32_t time = 0;
+        Point at;
+    };
+    void key(const InputEvent& ev);
+    void text(const InputEvent& ev);
+    void mouse(const InputEvent& ev);
+    // Whether a press of button on window at p completes a double click.
+    bool secondPress(HWND window, bool client, int button, Point p);
+
+    Point cursor_;
+    unsigned modifiers_ = 0;
+    HWND dragged_ = 0;
+    Point grab_;
+    Press lastPress_;
+};
+
+}  // namespace win16
