@@ -209,9 +209,15 @@ std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     return names;
 }
 
+ProfileDocument::Eol ProfileDocument::fileEol() const {
+    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.eol != Eol::None; });
+    return ended == lines_.end() ? Eol::CrLf : ended->eol;
+}
+
 void ProfileDocument::appendLine(std::string text) {
-    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = Eol::CrLf;
-    lines_.push_back(parseLine(std::move(text), Eol::CrLf));
+    const Eol eol = fileEol();
+    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = eol;
+    lines_.push_back(parseLine(std::move(text), eol));
 }
 
 bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -228,16 +234,18 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
         Line& line = lines_[k->second];
         std::string text = line.name + "=" + std::string(value);
         if (text == line.text) return false;
-        line = parseLine(std::move(text), Eol::CrLf);  // same name: the index still holds
+        const Eol eol = line.eol == Eol::None ? fileEol() : line.eol;
+        line = parseLine(std::move(text), eol);  // same name: the index still holds
         return true;
     }
     std::size_t after = s->second.headers.front();
     for (std::size_t i = after + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
         if (lines_[i].kind == Kind::Key) after = i;
     }
-    if (lines_[after].eol == Eol::None) lines_[after].eol = Eol::CrLf;
+    const Eol eol = fileEol();
+    if (lines_[after].eol == Eol::None) lines_[after].eol = eol;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                  parseLine(std::string(key) + "=" + std::string(value), Eol::CrLf));
+                  parseLine(std::string(key) + "=" + std::string(value), eol));
     reindex();
     return true;
 }
