@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "win16/unique_fd.h"
+
 namespace win16 {
 namespace {
 
@@ -72,20 +74,6 @@ bool representable(std::string_view section, std::optional<std::string_view> key
     return !value || !hasLineBreakOrNul(*value);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // A temporary file that disappears unless it was renamed into place.
 class TemporaryFile {
 public:
@@ -101,7 +89,7 @@ public:
 
 private:
     std::string name_;
-    FileDescriptor fd_;
+    UniqueFd fd_;
     bool placed_ = false;
 };
 
@@ -321,11 +309,8 @@ std::optional<struct stat> replaceFile(const std::string& path, std::string_view
 
     struct stat written {};
     if (::fstat(fd, &written) != 0) written.st_size = -1;  // matches no file: the next read parses again
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);  // makes the rename itself durable; the data already is
-        ::close(dirFd);
-    }
+    const UniqueFd dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd) ::fsync(dirFd.get());  // makes the rename itself durable; the data already is
     return written;
 }
 
@@ -360,7 +345,7 @@ ProfileStore::FileState ProfileStore::load(const std::string& path) {
     reset();
     if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
 
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     // The stamp of what is actually read: the name may point elsewhere by now.
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileState::Unreadable;
