@@ -42,8 +42,12 @@ System& System::get() {
 
 System* System::start(std::unique_ptr<Driver> driver, std::string& error) {
     current().reset();
-    std::unique_ptr<Font> font = Font::open("MS Sans Serif", 8, error);
-    if (!font) return nullptr;
+    std::string why;
+    std::unique_ptr<Font> font = Font::open("MS Sans Serif", 8, why);
+    if (!font) {
+        error = "cannot open the dialog font: " + why;
+        return nullptr;
+    }
     current() = std::make_unique<System>(std::move(driver), std::move(font));
     // The classes are registered once the parts they use are all there.
     registerDialogClass();

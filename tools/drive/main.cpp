@@ -1,8 +1,5 @@
 // kalto-drive: runs the real application on the headless driver, feeds it
 // a script of user actions and prints what a user would see.
-#include <limits.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +13,7 @@
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/drivers/headless/png.h"
 #include "win16/kernel/codepage.h"
+#include "win16/kernel/module.h"
 #include "win16/user/internal.h"
 #include "win16/user/task.h"
 
@@ -55,11 +53,7 @@ Options parseOptions(int argc, char** argv) {
             usage("only one script");
         }
     }
-    if (o.module.empty()) {
-        char buffer[PATH_MAX];
-        ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-        o.module = n > 0 ? std::string(buffer, size_t(n)) : std::string(argv[0]);
-    }
+    if (o.module.empty()) o.module = win16::executablePath(argv[0]);
     return o;
 }
 

@@ -1,26 +1,13 @@
 // The process's entry point: start the layer on the real display and run
 // the application's WinMain, as Windows' start-up code would.
-#include <limits.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "win16/drivers/sdl/sdl_driver.h"
+#include "win16/kernel/module.h"
 #include "win16/system.h"
 #include "win16/user/task.h"
-
-namespace {
-
-std::string executablePath(const char* argv0) {
-    char buffer[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return argv0 ? argv0 : "kalto";
-    return std::string(buffer, size_t(n));
-}
-
-}  // namespace
 
 int main(int, char** argv) {
     auto driver = std::make_unique<win16::SdlDriver>();
@@ -42,7 +29,7 @@ int main(int, char** argv) {
         std::fprintf(stderr, "Kalto: %s\n", error.c_str());
         return 255;
     }
-    system->setModuleFileName(executablePath(argv[0]));
+    system->setModuleFileName(win16::executablePath(argv[0]));
     char commandLine[] = "";
     int code = WinMain(system->instance(), previous ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();

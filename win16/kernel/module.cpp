@@ -1,10 +1,21 @@
 // The module: its file name, bound procedure instances and the tick count.
+#include "win16/kernel/module.h"
+
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "win16/drivers/driver.h"
 #include "win16/system.h"
 
 using namespace win16;
+
+std::string win16::executablePath(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || path.empty()) return argv0 ? argv0 : "kalto";
+    return path.string();
+}
 
 int GetModuleFileName(HINSTANCE, LPSTR out, int size) {
     if (!out || size <= 0) return 0;

@@ -11,6 +11,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "win16/unique_fd.h"
+
 namespace win16 {
 namespace {
 
@@ -72,20 +74,6 @@ bool representable(std::string_view section, std::optional<std::string_view> key
     return !value || !hasLineBreakOrNul(*value);
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // A temporary file that disappears unless it was renamed into place.
 class TemporaryFile {
 public:
@@ -101,7 +89,7 @@ public:
 
 private:
     std::string name_;
-    FileDescriptor fd_;
+    UniqueFd fd_;
     bool placed_ = false;
 };
 
@@ -209,9 +197,15 @@ std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     return names;
 }
 
+ProfileDocument::Eol ProfileDocument::fileEol() const {
+    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.eol != Eol::None; });
+    return ended == lines_.end() ? Eol::CrLf : ended->eol;
+}
+
 void ProfileDocument::appendLine(std::string text) {
-    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = Eol::CrLf;
-    lines_.push_back(parseLine(std::move(text), Eol::CrLf));
+    const Eol eol = fileEol();
+    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = eol;
+    lines_.push_back(parseLine(std::move(text), eol));
 }
 
 bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
@@ -228,16 +222,18 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
         Line& line = lines_[k->second];
         std::string text = line.name + "=" + std::string(value);
         if (text == line.text) return false;
-        line = parseLine(std::move(text), Eol::CrLf);  // same name: the index still holds
+        const Eol eol = line.eol == Eol::None ? fileEol() : line.eol;
+        line = parseLine(std::move(text), eol);  // same name: the index still holds
         return true;
     }
     std::size_t after = s->second.headers.front();
     for (std::size_t i = after + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
         if (lines_[i].kind == Kind::Key) after = i;
     }
-    if (lines_[after].eol == Eol::None) lines_[after].eol = Eol::CrLf;
+    const Eol eol = fileEol();
+    if (lines_[after].eol == Eol::None) lines_[after].eol = eol;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                  parseLine(std::string(key) + "=" + std::string(value), Eol::CrLf));
+                  parseLine(std::string(key) + "=" + std::string(value), eol));
     reindex();
     return true;
 }
@@ -313,11 +309,8 @@ std::optional<struct stat> replaceFile(const std::string& path, std::string_view
 
     struct stat written {};
     if (::fstat(fd, &written) != 0) written.st_size = -1;  // matches no file: the next read parses again
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);  // makes the rename itself durable; the data already is
-        ::close(dirFd);
-    }
+    const UniqueFd dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd) ::fsync(dirFd.get());  // makes the rename itself durable; the data already is
     return written;
 }
 
@@ -352,7 +345,7 @@ ProfileStore::FileState ProfileStore::load(const std::string& path) {
     reset();
     if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
 
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     // The stamp of what is actually read: the name may point elsewhere by now.
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileState::Unreadable;

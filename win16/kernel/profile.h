@@ -4,7 +4,8 @@
 // All text is Windows-1252. Section and key names match without regard to the
 // case of the ASCII letters; every other byte must be equal. A rewrite keeps
 // every line it was not asked to change byte for byte (comments, blank lines,
-// unknown lines, line endings), and replaces the file atomically.
+// unknown lines, line endings), ends the lines it writes as the file's lines
+// end, and replaces the file atomically.
 #pragma once
 
 #include <cstddef>
@@ -60,6 +61,10 @@ private:
     };
 
     static Line parseLine(std::string text, Eol eol);
+    // The line end a written line takes: that of the first line that has one,
+    // so an LF file stays LF; CR LF when no line has one (a new file too). A
+    // line that already had an end keeps it when it is rewritten.
+    Eol fileEol() const;
     void reindex();
     void appendLine(std::string text);
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <thread>
 
-#include "win16/drivers/sdl/unique_fd.h"
+#include "win16/unique_fd.h"
 
 namespace win16 {
 

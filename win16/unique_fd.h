@@ -1,4 +1,5 @@
-// A file descriptor that closes itself.
+// A file descriptor that closes itself. It stands at the bottom of the layer,
+// beside handles.h, so that the kernel and the drivers share it.
 #pragma once
 
 #include <unistd.h>
