@@ -52,6 +52,5 @@ int Canvas::text(std::string_view s, const Rect& box, unsigned format, Color c) 
 
 int Canvas::textWidth(std::string_view s) const { return sys().font().textWidth(s); }
 int Canvas::lineHeight() const { return sys().font().height(); }
-Rect Canvas::clipBox() const { return clip_.offset(-origin_.x, -origin_.y); }
 
 }  // namespace win16

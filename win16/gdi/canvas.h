@@ -25,8 +25,6 @@ public:
     int text(std::string_view cp1252, const Rect& box, unsigned format, Color c);
     int textWidth(std::string_view cp1252) const;
     int lineHeight() const;
-    // The area this canvas may draw, in its own coordinates.
-    Rect clipBox() const;
 
 private:
     Surface* surface_ = nullptr;

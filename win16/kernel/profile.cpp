@@ -180,8 +180,6 @@ const std::string* ProfileDocument::find(std::string_view section, std::string_v
     return k == s->second.keys.end() ? nullptr : &lines_[k->second].value;
 }
 
-bool ProfileDocument::hasSection(std::string_view section) const { return sections_.contains(fold(trim(section))); }
-
 std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     std::vector<std::string> names;
     const auto s = sections_.find(fold(trim(section)));

@@ -31,7 +31,6 @@ public:
     // name, as the readers see it: up to a NUL byte, blanks around it trimmed,
     // one pair of surrounding double quotes removed. Null when absent.
     const std::string* find(std::string_view section, std::string_view key) const;
-    bool hasSection(std::string_view section) const;
     // Distinct key names of the section, in file order, as spelled in the file.
     std::vector<std::string> keys(std::string_view section) const;
 

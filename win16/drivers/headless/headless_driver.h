@@ -1,6 +1,6 @@
 // The display driver for tests and the script runner: the composed screen in
 // memory, a virtual clock, and input pushed by the caller. Everything the
-// program asks of the machine (beeps, titles, raises) is recorded.
+// program asks of the machine (beeps, titles, the clipboard) is kept to look at.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +23,7 @@ public:
     void present(const Surface& screen, const Rect& dirty) override;
     void setTitle(const std::string& utf8) override { title_ = utf8; }
     void setIcon(const Surface& icon, const Surface&) override { icon_ = icon; }
-    void raise() override { ++raiseCount_; }
+    void raise() override {}
     void beep() override { ++beepCount_; }
     // Takes a queued event. With none queued and a time-out other than 0,
     // the idle handler runs (it may push events, or advance the clock) for
@@ -56,7 +56,6 @@ public:
     const Surface& icon() const { return icon_; }
     const std::string& title() const { return title_; }
     int beepCount() const { return beepCount_; }
-    int raiseCount() const { return raiseCount_; }
     int presentCount() const { return presentCount_; }
     bool otherInstanceRaised() const { return otherInstanceRaised_; }
 
@@ -72,7 +71,6 @@ private:
     bool previousInstance_;
     bool otherInstanceRaised_ = false;
     int beepCount_ = 0;
-    int raiseCount_ = 0;
     int presentCount_ = 0;
 };
 

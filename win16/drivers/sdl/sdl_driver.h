@@ -46,9 +46,6 @@ public:
     bool previousInstance() override;
     bool raiseOtherInstance() override;
 
-    // The whole factor the screen is enlarged by on a dense display (1 normally).
-    int scale() const { return scale_; }
-
 private:
     // Declared first, so that SDL shuts down after everything below that
     // uses it (the window, the beeper's thread, the lock's thread).
