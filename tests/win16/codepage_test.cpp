@@ -57,8 +57,8 @@ TEST(CodePage, RefusesCharactersThePageLacks) {
 }
 
 TEST(CodePage, CompilerWritesNarrowLiteralsInTheCodePage) {
-    EXPECT_EQ(std::string("d’umidità"), "d\x92umidit\xE0");
-    EXPECT_EQ(std::string("€ é"), "\x80 \xE9");
+    EXPECT_EQ(std::string("d’umidità"_cp), "d\x92umidit\xE0");
+    EXPECT_EQ(std::string("€ é"_cp), "\x80 \xE9");
 }
 
 struct Utf8Case {

@@ -1,5 +1,7 @@
 #include "win16/gdi/font.h"
 
+#include "win16/cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +16,8 @@ constexpr Color kPaper = rgb(255, 255, 255);
 constexpr Color kInk = rgb(0, 0, 0);
 
 const char* const kQuestion1 =
-    "Il lavoro si svolge in condizioni ambientali sfavorevoli (alte temperature e/o alti tassi d’umidità e "
-    "polverosità)?";
+    "Il lavoro si svolge in condizioni ambientali sfavorevoli (alte temperature e/o alti tassi d’umidità e "_cp
+    "polverosità)?"_cp;
 
 // The dialog font, opened once for the whole file.
 const Font* dialogFont() {
@@ -185,7 +187,7 @@ TEST_P(GlyphPlacement, StaysInsideTheLineCell) {
 INSTANTIATE_TEST_SUITE_P(Texts, GlyphPlacement,
                          ::testing::Values(CellCase{"Kalto - Quesito n. 1", true}, CellCase{"KALTO", false},
                                            CellCase{"Avanti", false}, CellCase{"gjpqy", true},
-                                           CellCase{"umidità", false}, CellCase{"(e/o)", true}));
+                                           CellCase{"umidità"_cp, false}, CellCase{"(e/o)", true}));
 
 struct ClipCase {
     Point at;
@@ -199,7 +201,7 @@ TEST_P(DrawClip, SetsPixelsOnlyInsideTheClip) {
     ASSERT_NE(f, nullptr);
     const ClipCase& c = GetParam();
     Surface s(120, 40, kPaper);
-    f->drawText(s, c.at.x, c.at.y, "Il lavoro gjpqy È", kInk, c.clip);
+    f->drawText(s, c.at.x, c.at.y, "Il lavoro gjpqy È"_cp, kInk, c.clip);
     const Rect inside = c.clip.intersect(s.bounds());
     EXPECT_EQ(inkCount(s, s.bounds()), inkCount(s, inside));
     // The text covers every clip of the table that is not empty at least partly.
@@ -278,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dialogs, TemplateTextFits,
     ::testing::Values(
         TemplateText{kQuestion1, 110, 35}, TemplateText{"Rispondi alla domanda e clicca sul tasto Avanti", 175, 10},
-        TemplateText{"Vi é esposizione ripetitiva a rumori di breve durata?", 110, 35},
+        TemplateText{"Vi é esposizione ripetitiva a rumori di breve durata?"_cp, 110, 35},
         TemplateText{
             "Scegli l'otoprotettore tra quelli appartenenti alle tipologie selezionate col segno di spunta:", 160, 20},
         TemplateText{"Se vuoi calcolare la protezione del DPI scelto clicca su Avanti, altrimenti clicca su Annulla",
@@ -498,10 +500,12 @@ INSTANTIATE_TEST_SUITE_P(
                       MnemonicCase{"&&x", 0, "&x"}, MnemonicCase{"SN&R <corretto>", 'r', "SNR <corretto>"},
                       MnemonicCase{"", 0, ""}, MnemonicCase{"Avanti", 0, "Avanti"}, MnemonicCase{"Fine&", 0, "Fine"},
                       MnemonicCase{"&&&Annulla", 'a', "&Annulla"}, MnemonicCase{"a&b&c", 'b', "abc"},
-                      MnemonicCase{"&?", '?', "?"}, MnemonicCase{"&1 kHz", '1', "1 kHz"}, MnemonicCase{"&È", 'è', "È"},
-                      MnemonicCase{"&Ò", 'ò', "Ò"}, MnemonicCase{"&é", 'é', "é"}, MnemonicCase{"&Š", 'š', "Š"},
-                      MnemonicCase{"&Œ", 'œ', "Œ"}, MnemonicCase{"&Ž", 'ž', "Ž"}, MnemonicCase{"&Ÿ", 'ÿ', "Ÿ"},
-                      MnemonicCase{"&×", '×', "×"}, MnemonicCase{"&ß", 'ß', "ß"}));
+                      MnemonicCase{"&?", '?', "?"}, MnemonicCase{"&1 kHz", '1', "1 kHz"},
+                      MnemonicCase{"&È"_cp, "è"_cp[0], "È"_cp}, MnemonicCase{"&Ò"_cp, "ò"_cp[0], "Ò"_cp},
+                      MnemonicCase{"&é"_cp, "é"_cp[0], "é"_cp}, MnemonicCase{"&Š"_cp, "š"_cp[0], "Š"_cp},
+                      MnemonicCase{"&Œ"_cp, "œ"_cp[0], "Œ"_cp}, MnemonicCase{"&Ž"_cp, "ž"_cp[0], "Ž"_cp},
+                      MnemonicCase{"&Ÿ"_cp, "ÿ"_cp[0], "Ÿ"_cp}, MnemonicCase{"&×"_cp, "×"_cp[0], "×"_cp},
+                      MnemonicCase{"&ß"_cp, "ß"_cp[0], "ß"_cp}));
 
 }  // namespace
 }  // namespace win16

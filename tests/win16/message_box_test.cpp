@@ -150,19 +150,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {IDABORT, IDRETRY, IDIGNORE},
                     {"&Interrompi", "&Riprova", "&Ignora"},
                     IDABORT},
-        ButtonsCase{"YesNoCancel", MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, {"&Sì", "&No", "Annulla"}, IDYES},
-        ButtonsCase{"YesNo", MB_YESNO, {IDYES, IDNO}, {"&Sì", "&No"}, IDYES},
+        ButtonsCase{"YesNoCancel", MB_YESNOCANCEL, {IDYES, IDNO, IDCANCEL}, {"&Sì"_cp, "&No", "Annulla"}, IDYES},
+        ButtonsCase{"YesNo", MB_YESNO, {IDYES, IDNO}, {"&Sì"_cp, "&No"}, IDYES},
         ButtonsCase{"RetryCancel", MB_RETRYCANCEL, {IDRETRY, IDCANCEL}, {"&Riprova", "Annulla"}, IDRETRY},
         ButtonsCase{"OkCancelDefault2", MB_OKCANCEL | MB_DEFBUTTON2, {IDOK, IDCANCEL}, {"OK", "Annulla"}, IDCANCEL},
         ButtonsCase{"YesNoCancelDefault2",
                     MB_YESNOCANCEL | MB_DEFBUTTON2 | MB_ICONQUESTION,
                     {IDYES, IDNO, IDCANCEL},
-                    {"&Sì", "&No", "Annulla"},
+                    {"&Sì"_cp, "&No", "Annulla"},
                     IDNO},
         ButtonsCase{"YesNoCancelDefault3",
                     MB_YESNOCANCEL | MB_DEFBUTTON3,
                     {IDYES, IDNO, IDCANCEL},
-                    {"&Sì", "&No", "Annulla"},
+                    {"&Sì"_cp, "&No", "Annulla"},
                     IDCANCEL},
         ButtonsCase{"AbortRetryIgnoreDefault3",
                     MB_ABORTRETRYIGNORE | MB_DEFBUTTON3,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"&Interrompi", "&Riprova", "&Ignora"},
                     IDIGNORE},
         // A default beyond the buttons there are falls back to the first.
-        ButtonsCase{"YesNoDefault3", MB_YESNO | MB_DEFBUTTON3, {IDYES, IDNO}, {"&Sì", "&No"}, IDYES},
+        ButtonsCase{"YesNoDefault3", MB_YESNO | MB_DEFBUTTON3, {IDYES, IDNO}, {"&Sì"_cp, "&No"}, IDYES},
         ButtonsCase{"OkDefault2", MB_OK | MB_DEFBUTTON2, {IDOK}, {"OK"}, IDOK}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -497,7 +497,7 @@ TEST_F(MessageBoxTest, ALongCaptionWidensTheBox) {
         boxWidth = rectOf(box()).right - rectOf(box()).left;
         key(VK_RETURN);
     }});
-    MessageBox(owner, "Sì.", caption, MB_OK);
+    MessageBox(owner, "Sì."_cp, caption, MB_OK);
     EXPECT_GT(boxWidth, sys().font().textWidth(caption) + GetSystemMetrics(SM_CYCAPTION));
 }
 

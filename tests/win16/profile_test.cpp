@@ -1,5 +1,7 @@
 #include "win16/kernel/profile.h"
 
+#include "win16/cp1252.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -143,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"QuotesInside", "k=a \"b\" c", "a \"b\" c"}, ValueCase{"EqualsInValue", "k=a=b", "a=b"},
                       ValueCase{"SemicolonInValue", "k=a;b", "a;b"},
                       ValueCase{"LongerThanSeven", "k=12.34567", "12.34567"},
-                      ValueCase{"Accented", "k=Cuffia è", "Cuffia è"}, ValueCase{"KeyOtherCase", "K=upper", "upper"},
-                      ValueCase{"Empty", "k=", ""}),
+                      ValueCase{"Accented", "k=Cuffia è"_cp, "Cuffia è"_cp},
+                      ValueCase{"KeyOtherCase", "K=upper", "upper"}, ValueCase{"Empty", "k=", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, SectionHeaderBlanksAndCase) {
@@ -154,11 +156,11 @@ TEST_F(ProfileTest, SectionHeaderBlanksAndCase) {
 }
 
 TEST_F(ProfileTest, AccentedLettersMatchOnlyByteForByte) {
-    put("[CAFÉ]\r\nk=upper\r\n[café]\r\nk=lower\r\n");
-    EXPECT_EQ(read("CAFÉ", "k"), "upper");
-    EXPECT_EQ(read("cafÉ", "K"), "upper");
-    EXPECT_EQ(read("café", "k"), "lower");
-    EXPECT_EQ(read("CAFé", "k"), "lower");
+    put("[CAFÉ]\r\nk=upper\r\n[café]\r\nk=lower\r\n"_cp);
+    EXPECT_EQ(read("CAFÉ"_cp, "k"), "upper");
+    EXPECT_EQ(read("cafÉ"_cp, "K"), "upper");
+    EXPECT_EQ(read("café"_cp, "k"), "lower");
+    EXPECT_EQ(read("CAFé"_cp, "k"), "lower");
 }
 
 TEST_F(ProfileTest, DuplicatesReadFirstOccurrence) {
@@ -309,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"KeepsEverythingElse", "; Kalto\r\n\r\n[s]\r\n  spaced = out  \r\nnoequals\r\n\r\n[t]\nk=1\nx\n", "t",
                   "k", "2", "; Kalto\r\n\r\n[s]\r\n  spaced = out  \r\nnoequals\r\n\r\n[t]\nk=2\nx\n"},
         WriteCase{"KeyBeforeSectionsIsNoKeyOfThem", "k=0\r\n[s]\r\n", "s", "k", "1", "k=0\r\n[s]\r\nk=1\r\n"},
-        WriteCase{"AccentedSectionIsAnother", "[CAFÉ]\r\nk=1\r\n", "café", "k", "2",
-                  "[CAFÉ]\r\nk=1\r\n[café]\r\nk=2\r\n"},
+        WriteCase{"AccentedSectionIsAnother", "[CAFÉ]\r\nk=1\r\n"_cp, "café"_cp, "k", "2",
+                  "[CAFÉ]\r\nk=1\r\n[café]\r\nk=2\r\n"_cp},
         WriteCase{"RemoveKeyKeepsHeader", "[s]\r\nk=1\r\n[t]\r\nk=2\r\n", "s", "k", nullptr, "[s]\r\n[t]\r\nk=2\r\n"},
         WriteCase{"RemoveKeyRemovesEveryCopy", "[s]\r\nK=1\r\nj=0\r\nk=2\r\n", "S", "k", nullptr, "[s]\r\nj=0\r\n"},
         WriteCase{"RemoveSection", "[a]\r\nx=1\r\n[B]\r\ny=2\r\n; note\r\n\r\n[c]\r\nz=3\r\n", "b", nullptr, nullptr,

@@ -4,6 +4,7 @@
 #include <win16/windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,36 +33,39 @@ TEST_P(TextOrderTest, ComparesLikeWindows) {
     EXPECT_EQ(sign(lstrcmp(c.a, c.b)), c.sensitive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextOrderTest,
-                         ::testing::Values(
-                             // letter case
-                             OrderCase{"abc", "ABC", 0, -1}, OrderCase{"Cuffia A", "cuffia a", 0, 1},
-                             OrderCase{"B", "a", 1, 1}, OrderCase{"a", "b", -1, -1}, OrderCase{"Zeta", "alfa", 1, 1},
-                             // accented letters beside their base letter
-                             OrderCase{"e", "é", -1, -1}, OrderCase{"é", "f", -1, -1}, OrderCase{"É", "é", 0, 1},
-                             OrderCase{"é", "è", -1, -1}, OrderCase{"è", "ê", -1, -1}, OrderCase{"ê", "ë", -1, -1},
-                             OrderCase{"ö", "p", -1, -1}, OrderCase{"Ö", "o", 1, 1}, OrderCase{"n", "ñ", -1, -1},
-                             OrderCase{"ñ", "o", -1, -1}, OrderCase{"s", "š", -1, -1}, OrderCase{"Š", "t", -1, -1},
-                             OrderCase{"ÿ", "z", -1, -1}, OrderCase{"z", "þ", -1, -1}, OrderCase{"Ç", "d", -1, -1},
-                             // base letters decide before accents
-                             OrderCase{"éa", "eb", -1, -1}, OrderCase{"ea", "Éa", -1, -1},
-                             OrderCase{"Èta", "eta2", -1, -1},
-                             // ligatures sort as their letters
-                             OrderCase{"ae", "æ", -1, -1}, OrderCase{"æ", "af", -1, -1}, OrderCase{"ad", "Æ", -1, -1},
-                             OrderCase{"ss", "ß", -1, -1}, OrderCase{"ß", "st", -1, -1}, OrderCase{"oe", "œ", -1, -1},
-                             // punctuation, then digits, then letters
-                             OrderCase{" ", "!", -1, -1}, OrderCase{"!", "0", -1, -1}, OrderCase{"~", "0", -1, -1},
-                             OrderCase{"_x", "a", -1, -1}, OrderCase{"[", "0", -1, -1}, OrderCase{"€", "0", -1, -1},
-                             OrderCase{"’", "a", -1, -1}, OrderCase{"9", "a", -1, -1}, OrderCase{"9", "A", -1, -1},
-                             OrderCase{"10", "9", -1, -1}, OrderCase{"1", "¹", -1, -1}, OrderCase{"¹", "2", -1, -1},
-                             OrderCase{"'", "’", -1, -1}, OrderCase{"’", "(", -1, -1},
-                             // lengths
-                             OrderCase{"", "", 0, 0}, OrderCase{"", "a", -1, -1}, OrderCase{"ab", "abc", -1, -1},
-                             OrderCase{"Ab", "abc", -1, -1}, OrderCase{"inserto", "Inserto B", -1, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextOrderTest,
+    ::testing::Values(
+        // letter case
+        OrderCase{"abc", "ABC", 0, -1}, OrderCase{"Cuffia A", "cuffia a", 0, 1}, OrderCase{"B", "a", 1, 1},
+        OrderCase{"a", "b", -1, -1}, OrderCase{"Zeta", "alfa", 1, 1},
+        // accented letters beside their base letter
+        OrderCase{"e", "é"_cp, -1, -1}, OrderCase{"é"_cp, "f", -1, -1}, OrderCase{"É"_cp, "é"_cp, 0, 1},
+        OrderCase{"é"_cp, "è"_cp, -1, -1}, OrderCase{"è"_cp, "ê"_cp, -1, -1}, OrderCase{"ê"_cp, "ë"_cp, -1, -1},
+        OrderCase{"ö"_cp, "p", -1, -1}, OrderCase{"Ö"_cp, "o", 1, 1}, OrderCase{"n", "ñ"_cp, -1, -1},
+        OrderCase{"ñ"_cp, "o", -1, -1}, OrderCase{"s", "š"_cp, -1, -1}, OrderCase{"Š"_cp, "t", -1, -1},
+        OrderCase{"ÿ"_cp, "z", -1, -1}, OrderCase{"z", "þ"_cp, -1, -1}, OrderCase{"Ç"_cp, "d", -1, -1},
+        // base letters decide before accents
+        OrderCase{"éa"_cp, "eb", -1, -1}, OrderCase{"ea", "Éa"_cp, -1, -1}, OrderCase{"Èta"_cp, "eta2", -1, -1},
+        // ligatures sort as their letters
+        OrderCase{"ae", "æ"_cp, -1, -1}, OrderCase{"æ"_cp, "af", -1, -1}, OrderCase{"ad", "Æ"_cp, -1, -1},
+        OrderCase{"ss", "ß"_cp, -1, -1}, OrderCase{"ß"_cp, "st", -1, -1}, OrderCase{"oe", "œ"_cp, -1, -1},
+        // punctuation, then digits, then letters
+        OrderCase{" ", "!", -1, -1}, OrderCase{"!", "0", -1, -1}, OrderCase{"~", "0", -1, -1},
+        OrderCase{"_x", "a", -1, -1}, OrderCase{"[", "0", -1, -1}, OrderCase{"€"_cp, "0", -1, -1},
+        OrderCase{"’"_cp, "a", -1, -1}, OrderCase{"9", "a", -1, -1}, OrderCase{"9", "A", -1, -1},
+        OrderCase{"10", "9", -1, -1}, OrderCase{"1", "¹"_cp, -1, -1}, OrderCase{"¹"_cp, "2", -1, -1},
+        OrderCase{"'", "’"_cp, -1, -1}, OrderCase{"’"_cp, "(", -1, -1},
+        // lengths
+        OrderCase{"", "", 0, 0}, OrderCase{"", "a", -1, -1}, OrderCase{"ab", "abc", -1, -1},
+        OrderCase{"Ab", "abc", -1, -1}, OrderCase{"inserto", "Inserto B", -1, -1}));
 
 TEST(TextOrder, SortsListLikeSortedComboBox) {
-    const std::vector<std::string> expected = {"_x",  "10",  "9",    "Alfa", "alfa b", "Ärger", "Bravo",
-                                               "eta", "Èta", "Eta2", "Ol",   "Öl",     "zeta"};
+    // A named array, not an initializer list of strings: clang 14 crashes when
+    // it describes a temporary that holds a "..."_cp literal (see cp1252.h).
+    const char* const sorted[] = {"_x",  "10",     "9",    "Alfa", "alfa b", "Ärger"_cp, "Bravo",
+                                  "eta", "Èta"_cp, "Eta2", "Ol",   "Öl"_cp,  "zeta"};
+    const std::vector<std::string> expected(std::begin(sorted), std::end(sorted));
     std::vector<std::string> items = expected;
     std::reverse(items.begin(), items.end());
     std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) {

@@ -123,7 +123,7 @@ TEST_F(WindowTest, TitleFollowsTheActiveWindowsCaption) {
     SetWindowText(untitled, "Non attiva");
     EXPECT_EQ(driver().title(), "Secondo passo") << "only the active window's caption counts";
     // Windows-1252 captions reach the driver as UTF-8.
-    SetWindowText(first, "Protezione dell'udito: è tutto");
+    SetWindowText(first, "Protezione dell'udito: è tutto"_cp);
     EXPECT_EQ(driver().title(), "Protezione dell'udito: \xC3\xA8 tutto");
     DestroyWindow(first);
     EXPECT_EQ(GetActiveWindow(), untitled);

@@ -1,9 +1,10 @@
 // Writes the model as C++ tables of win16/resources.h.
 //
-// The output is compiled with -fexec-charset=CP1252, which would re-encode
-// any non-ASCII source character; so every byte outside printable ASCII is
-// written as a three-digit octal escape, which the compiler keeps as the byte
-// itself (and which, unlike \x, never swallows a following digit).
+// The texts are Windows-1252 already, and the output must be plain source
+// text whatever the compiler makes of characters beyond ASCII; so every byte
+// outside printable ASCII is written as a three-digit octal escape, which the
+// compiler keeps as the byte itself (and which, unlike \x, never swallows a
+// following digit).
 #include <array>
 #include <cstdio>
 #include <sstream>

@@ -2,17 +2,16 @@
 // the script runner's UTF-8 transcript. Everything inside is Windows-1252.
 #pragma once
 
+#include "win16/cp1252.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace win16 {
 
-// The Unicode code point of a Windows-1252 byte (the five unassigned bytes
-// 0x81, 0x8D, 0x8F, 0x90, 0x9D map to the C1 controls of the same value).
-char32_t cp1252ToUnicode(unsigned char c);
-// The Windows-1252 byte of a code point, or nothing when the page lacks it.
-std::optional<unsigned char> unicodeToCp1252(char32_t u);
+// One character at a time: cp1252ToUnicode and unicodeToCp1252, constexpr in
+// win16/cp1252.h, whose table the "..."_cp literals use too.
 
 std::string cp1252ToUtf8(std::string_view cp1252);
 // One code point as UTF-8.

@@ -45,7 +45,7 @@ struct ButtonSet {
 
 constexpr ButtonSpec kOk{IDOK, "OK"};
 constexpr ButtonSpec kCancel{IDCANCEL, "Annulla"};
-constexpr ButtonSpec kYes{IDYES, "&Sì"};
+constexpr ButtonSpec kYes{IDYES, "&Sì"_cp};
 constexpr ButtonSpec kNo{IDNO, "&No"};
 constexpr ButtonSpec kRetry{IDRETRY, "&Riprova"};
 constexpr ButtonSpec kAbort{IDABORT, "&Interrompi"};

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// "..."_cp: narrow literals beyond ASCII in Windows-1252, like every string here.
+#include "win16/cp1252.h"
+
 // ---- basic types ---------------------------------------------------------
 #define FAR
 #define NEAR
