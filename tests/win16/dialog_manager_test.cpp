@@ -14,6 +14,15 @@ namespace win16::test {
 namespace {
 
 constexpr UINT kFirst = WM_USER + 40;
+
+// A control class of the test's own.
+void registerControl(const char* name, WNDPROC_T proc) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = sys().instance();
+    wc.lpszClassName = name;
+    ASSERT_TRUE(RegisterClass(&wc));
+}
 constexpr UINT kSecond = WM_USER + 41;
 
 // What a dialog's window procedure answers for a message its dialog
@@ -63,11 +72,7 @@ class DefaultButtonTest : public LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = DefaultButtonLikeProc;
-        wc.hInstance = sys().instance();
-        wc.lpszClassName = "LayerTestDefault";
-        ASSERT_TRUE(RegisterClass(&wc));
+        registerControl("LayerTestDefault", DefaultButtonLikeProc);
     }
 };
 
@@ -113,11 +118,7 @@ protected:
     void SetUp() override {
         LayerTest::SetUp();
         askedAbout().clear();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = AskedFieldProc;
-        wc.hInstance = sys().instance();
-        wc.lpszClassName = "LayerTestAsked";
-        ASSERT_TRUE(RegisterClass(&wc));
+        registerControl("LayerTestAsked", AskedFieldProc);
     }
 };
 

@@ -2,6 +2,7 @@
 #include <strings.h>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
@@ -26,6 +27,14 @@ using namespace win16;
 namespace {
 
 GdiTables& gdi() { return sys().gdi(); }
+
+// The Set calls of a context's attributes: the new value in, the old one out
+// (0 for a context that doesn't exist).
+template <typename T>
+T exchangeAttribute(HDC h, T DeviceContext::*attribute, T value) {
+    DeviceContext* dc = gdi().dc(h);
+    return dc ? std::exchange(dc->*attribute, value) : T{};
+}
 
 // The source pixel range [lo, hi) that destination index i of n takes from m.
 void span(int i, int n, int m, int& lo, int& hi) {
@@ -155,13 +164,7 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
     return TRUE;
 }
 
-int SetStretchBltMode(HDC h, int mode) {
-    DeviceContext* dc = gdi().dc(h);
-    if (!dc) return 0;
-    int old = dc->stretchMode;
-    dc->stretchMode = mode;
-    return old;
-}
+int SetStretchBltMode(HDC h, int mode) { return exchangeAttribute(h, &DeviceContext::stretchMode, mode); }
 
 int GetStretchBltMode(HDC h) {
     DeviceContext* dc = gdi().dc(h);
@@ -196,29 +199,11 @@ int FillRect(HDC h, const RECT FAR* r, HBRUSH brush) {
     return 1;
 }
 
-COLORREF SetTextColor(HDC h, COLORREF c) {
-    DeviceContext* dc = gdi().dc(h);
-    if (!dc) return 0;
-    COLORREF old = dc->textColor;
-    dc->textColor = c;
-    return old;
-}
+COLORREF SetTextColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceContext::textColor, c); }
 
-COLORREF SetBkColor(HDC h, COLORREF c) {
-    DeviceContext* dc = gdi().dc(h);
-    if (!dc) return 0;
-    COLORREF old = dc->bkColor;
-    dc->bkColor = c;
-    return old;
-}
+COLORREF SetBkColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceContext::bkColor, c); }
 
-int SetBkMode(HDC h, int mode) {
-    DeviceContext* dc = gdi().dc(h);
-    if (!dc) return 0;
-    int old = dc->bkMode;
-    dc->bkMode = mode;
-    return old;
-}
+int SetBkMode(HDC h, int mode) { return exchangeAttribute(h, &DeviceContext::bkMode, mode); }
 
 int DrawText(HDC h, LPCSTR text, int count, RECT FAR* r, UINT format) {
     DeviceContext* dc = gdi().dc(h);
