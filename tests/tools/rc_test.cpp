@@ -465,7 +465,7 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         for (const rc::Control& ctl : d.controls) {
             EXPECT_NE(ctl.id, 1);
             if (ctl.className == "BUTTON") {
-                EXPECT_NE(ctl.style & 0x0F, uint32_t(BS_DEFPUSHBUTTON)) << ctl.id;
+                EXPECT_NE(ctl.style & BS_TYPEMASK, uint32_t(BS_DEFPUSHBUTTON)) << ctl.id;
             }
         }
     }
