@@ -153,6 +153,12 @@ public:
         for (UINT m : msgs) ignored_.erase(m);
         return *this;
     }
+    // Skips these messages to one window, even where the table names them:
+    // what a control hears as it is made, say, while its parent's are compared.
+    Scope& ignoringFor(HWND h, std::initializer_list<UINT> msgs) {
+        for (UINT m : msgs) ignoredFor_.insert({h, m});
+        return *this;
+    }
     // Looks only at the kinds of message the table names, so that a table
     // states one order without listing everything else a window hears.
     Scope& listedMessagesOnly() {
@@ -170,10 +176,12 @@ public:
         return *this;
     }
 
-    // A message the table names always counts: the test is about it.
+    // A message the table names counts unless skipped for its window: the
+    // test is about it.
     bool looksAt(const Logged& e, const std::set<UINT>& listed) const {
-        if (!listed.count(e.msg) && (listedOnly_ || ignored_.count(e.msg))) return false;
-        return windows_.empty() || windows_.count(e.hwnd);
+        if (!windows_.empty() && !windows_.count(e.hwnd)) return false;
+        if (ignoredFor_.count({e.hwnd, e.msg})) return false;
+        return listed.count(e.msg) || !(listedOnly_ || ignored_.count(e.msg));
     }
 
     std::string window(HWND h) const {
@@ -205,6 +213,7 @@ private:
 
     std::set<UINT> ignored_;
     std::set<HWND> windows_;
+    std::set<std::pair<HWND, UINT>> ignoredFor_;
     std::map<HWND, std::string> names_;
     bool listedOnly_ = false;
 };
