@@ -3,51 +3,23 @@
 // dialog codes, and how it looks.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "tests/win16/control_test_support.h"
 #include "win16/controls/controls.h"
-#include "win16/drivers/headless/headless_driver.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/system.h"
 #include "win16/user/internal.h"
-#include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
-namespace win16 {
+namespace win16::test {
 namespace {
-
-struct Command {
-    HWND to;
-    WPARAM id;
-    LPARAM lParam;
-};
-
-// What the parent window heard; reset by each test.
-struct ParentLog {
-    std::vector<Command> commands;
-    std::function<void(HWND, WPARAM, LPARAM)> onCommand;
-};
-
-ParentLog& parentLog() {
-    static ParentLog log;
-    return log;
-}
-
-LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_COMMAND) {
-        parentLog().commands.push_back({hwnd, wParam, lParam});
-        if (parentLog().onCommand) parentLog().onCommand(hwnd, wParam, lParam);
-        return 0;
-    }
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
 
 // A control that will not let the focus go: it takes it back as soon as it
 // loses it, as a field refusing its contents does.
@@ -62,86 +34,20 @@ LRESULT CALLBACK StubbornProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 constexpr int kButtonW = 80;
 constexpr int kButtonH = 22;
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ControlTest {
 protected:
     void SetUp() override {
-        auto driver = std::make_unique<HeadlessDriver>(640, 480);
-        driver_ = driver.get();
-        std::string why;
-        ASSERT_TRUE(System::start(std::move(driver), why)) << why;
-        parentLog() = {};
-        WNDCLASS wc{};
-        wc.lpfnWndProc = ParentProc;
-        wc.hInstance = sys().instance();
-        wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);  // not the controls' white, so their own fill shows
-        wc.lpszClassName = "ButtonTestParent";
-        ASSERT_TRUE(RegisterClass(&wc));
-        wc.lpfnWndProc = StubbornProc;
-        wc.lpszClassName = "ButtonTestStubborn";
-        ASSERT_TRUE(RegisterClass(&wc));
-        parent_ = CreateWindow("ButtonTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance(),
-                               nullptr);
-        ASSERT_NE(parent_, 0);
-    }
-    void TearDown() override {
-        parentLog() = {};
-        System::stop();
+        ControlTest::SetUp();
+        if (HasFatalFailure()) return;
+        registerClass("ButtonTestStubborn", StubbornProc, COLOR_BTNFACE);
     }
 
     HWND button(DWORD style, int id, const char* text = "Button", int x = 10, int y = 10, int w = kButtonW,
                 int h = kButtonH) {
-        HWND b = CreateWindow("BUTTON", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, HMENU(id),
-                              sys().instance(), nullptr);
-        EXPECT_NE(b, 0);
-        return b;
-    }
-
-    // Dispatches everything queued, paints everything invalid.
-    void pump() {
-        MSG m;
-        for (int i = 0; PeekMessage(&m, 0, 0, 0, PM_REMOVE); ++i) {
-            ASSERT_LT(i, 10000) << "the queue never empties";
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
-
-    void mouse(InputKind kind, int x, int y) {
-        InputEvent e;
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        e.button = ButtonLeft;
-        driver_->pushEvent(e);
-    }
-
-    // The parent's pixel at a point of a child's client area.
-    Color pixel(HWND child, int x, int y) {
-        RECT r;
-        GetWindowRect(child, &r);
-        return sys().windows().get(parent_)->surface.pixel(r.left + x, r.top + y);
-    }
-
-    std::vector<Color> snapshot(HWND child) {
-        RECT r;
-        GetClientRect(child, &r);
-        std::vector<Color> out;
-        for (int y = 0; y < r.bottom; ++y)
-            for (int x = 0; x < r.right; ++x) out.push_back(pixel(child, x, y));
-        return out;
-    }
-
-    int count(HWND child, const Rect& area, Color c) {
-        int n = 0;
-        for (int y = area.top; y < area.bottom; ++y)
-            for (int x = area.left; x < area.right; ++x) n += pixel(child, x, y) == c;
-        return n;
+        return control("BUTTON", style, text, x, y, w, h, id);
     }
 
     bool pushed(HWND b) { return (SendMessage(b, BM_GETSTATE, 0, 0) & 0x0004) != 0; }
-
-    HeadlessDriver* driver_ = nullptr;
-    HWND parent_ = 0;
 };
 
 // ---- what a click does, per style and per way of clicking ---------------------
@@ -204,7 +110,7 @@ TEST_P(ButtonClick, ChangesCheckAndNotifiesParent) {
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), c.checkAfter);
     EXPECT_FALSE(pushed(b));
     EXPECT_EQ(GetCapture(), 0);
-    const auto& commands = parentLog().commands;
+    const std::vector<Logged> commands = parentCommands();
     if (!c.notifies) {
         EXPECT_TRUE(commands.empty());
         if (way == Way::Mouse) {
@@ -213,10 +119,10 @@ TEST_P(ButtonClick, ChangesCheckAndNotifiesParent) {
         return;
     }
     ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].to, parent_);
-    EXPECT_EQ(commands[0].id, 321);
-    EXPECT_EQ(LOWORD(commands[0].lParam), b);
-    EXPECT_EQ(HIWORD(commands[0].lParam), BN_CLICKED);
+    EXPECT_EQ(commands[0].hwnd, parent());
+    EXPECT_EQ(commands[0].wp, 321);
+    EXPECT_EQ(LOWORD(commands[0].lp), b);
+    EXPECT_EQ(HIWORD(commands[0].lp), BN_CLICKED);
     if (way == Way::Mouse) {
         EXPECT_EQ(GetFocus(), b) << "the press gives the button the focus";
     }
@@ -284,8 +190,7 @@ TEST_P(RadioGroup, AutoRadioUnchecksOnlyRadiosOfItsGroup) {
     };
     std::vector<HWND> h;
     for (size_t i = 0; i < std::size(children); ++i) {
-        h.push_back(CreateWindow(children[i].cls, "x", WS_CHILD | WS_VISIBLE | children[i].style, 10, int(10 + 20 * i),
-                                 100, 18, parent_, HMENU(100 + i), sys().instance(), nullptr));
+        h.push_back(control(children[i].cls, children[i].style, "x", 10, int(10 + 20 * i), 100, 18, int(100 + i)));
         SendMessage(h.back(), BM_SETCHECK, 1, 0);
     }
     const GroupCase& c = GetParam();
@@ -295,8 +200,8 @@ TEST_P(RadioGroup, AutoRadioUnchecksOnlyRadiosOfItsGroup) {
         if (c.checks[i] < 0) continue;
         EXPECT_EQ(SendMessage(h[i], BM_GETCHECK, 0, 0), c.checks[i]) << "child " << i;
     }
-    ASSERT_EQ(parentLog().commands.size(), 1u);
-    EXPECT_EQ(parentLog().commands[0].id, WPARAM(100 + c.clicked));
+    ASSERT_EQ(parentCommands().size(), 1u);
+    EXPECT_EQ(parentCommands()[0].wp, WPARAM(100 + c.clicked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RadioGroup,
@@ -363,7 +268,7 @@ TEST_P(ButtonPress, ClicksOnlyWhenPressAndReleaseStayOnIt) {
             case Act::CaptureOther: SetCapture(other); break;
         }
     }
-    EXPECT_EQ(parentLog().commands.size(), GetParam().clicks ? 1u : 0u);
+    EXPECT_EQ(parentCommands().size(), GetParam().clicks ? 1u : 0u);
     EXPECT_FALSE(pushed(b));
     EXPECT_NE(GetCapture(), b);
 }
@@ -381,13 +286,12 @@ TEST_F(ButtonTest, PushedLookFollowsTheMouseWhileCaptured) {
     move(b, kButtonW - 1, kButtonH - 1);
     EXPECT_TRUE(pushed(b));
     up(b, kButtonW - 1, kButtonH - 1);
-    EXPECT_EQ(parentLog().commands.size(), 1u);
+    EXPECT_EQ(parentCommands().size(), 1u);
     EXPECT_EQ(GetCapture(), 0);
 }
 
 TEST_F(ButtonTest, NoPressWhenTheFocusIsRefused) {
-    HWND stubborn = CreateWindow("ButtonTestStubborn", "", WS_CHILD | WS_VISIBLE, 200, 10, 50, 20, parent_, HMENU(9),
-                                 sys().instance(), nullptr);
+    HWND stubborn = control("ButtonTestStubborn", 0, "", 200, 10, 50, 20, 9);
     SetFocus(stubborn);
     ASSERT_EQ(GetFocus(), stubborn);
     HWND b = button(BS_PUSHBUTTON, 7);
@@ -396,16 +300,19 @@ TEST_F(ButtonTest, NoPressWhenTheFocusIsRefused) {
     EXPECT_FALSE(pushed(b));
     EXPECT_NE(GetCapture(), b);
     up(b);
-    EXPECT_TRUE(parentLog().commands.empty());
+    EXPECT_TRUE(parentCommands().empty());
 }
 
 TEST_F(ButtonTest, ParentMayDestroyTheButtonWhileHandlingTheClick) {
     HWND b = button(BS_AUTORADIOBUTTON, 7);
-    parentLog().onCommand = [](HWND, WPARAM, LPARAM lParam) { DestroyWindow(HWND(LOWORD(lParam))); };
+    messageLog().hook = [](HWND, UINT msg, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+        if (msg == WM_COMMAND) DestroyWindow(HWND(LOWORD(lParam)));
+        return std::nullopt;
+    };
     down(b);
     up(b);
     EXPECT_FALSE(IsWindow(b));
-    EXPECT_EQ(parentLog().commands.size(), 1u);
+    EXPECT_EQ(parentCommands().size(), 1u);
     EXPECT_EQ(GetCapture(), 0);
     SendMessage(b, WM_LBUTTONUP, 0, 0);  // a late message to the dead handle is harmless
 }
@@ -414,7 +321,7 @@ TEST_F(ButtonTest, DisabledButtonIgnoresKeyboardClick) {
     HWND b = button(BS_AUTOCHECKBOX | WS_DISABLED, 7);
     SendMessage(b, kMsgKeyboardClick, 0, 0);
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), 0);
-    EXPECT_TRUE(parentLog().commands.empty());
+    EXPECT_TRUE(parentCommands().empty());
 }
 
 // ---- real input through the driver ------------------------------------------------
@@ -422,33 +329,33 @@ TEST_F(ButtonTest, DisabledButtonIgnoresKeyboardClick) {
 TEST_F(ButtonTest, RealMouseClickReachesTheButtonAndNotifies) {
     HWND b = button(BS_AUTOCHECKBOX, 7, "Check", 30, 40, 100, 20);
     pump();
-    mouse(InputKind::MouseDown, 35, 45);
+    mouse(InputKind::MouseDown, {35, 45});
     pump();
     EXPECT_EQ(GetFocus(), b);
     EXPECT_EQ(GetCapture(), b);
     // Outside and back: the capture keeps the moves coming to the button.
-    mouse(InputKind::MouseMove, 300, 200);
+    mouse(InputKind::MouseMove, {300, 200});
     pump();
     EXPECT_FALSE(pushed(b));
-    mouse(InputKind::MouseMove, 40, 45);
+    mouse(InputKind::MouseMove, {40, 45});
     pump();
     EXPECT_TRUE(pushed(b));
-    mouse(InputKind::MouseUp, 40, 45);
+    mouse(InputKind::MouseUp, {40, 45});
     pump();
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), 1);
-    ASSERT_EQ(parentLog().commands.size(), 1u);
-    EXPECT_EQ(LOWORD(parentLog().commands[0].lParam), b);
+    ASSERT_EQ(parentCommands().size(), 1u);
+    EXPECT_EQ(LOWORD(parentCommands()[0].lp), b);
 }
 
 TEST_F(ButtonTest, RealReleaseElsewhereCancels) {
     HWND b = button(BS_AUTOCHECKBOX, 7, "Check", 30, 40, 100, 20);
     HWND other = button(BS_PUSHBUTTON, 8, "Other", 30, 100);
     pump();
-    mouse(InputKind::MouseDown, 35, 45);
-    mouse(InputKind::MouseUp, 35, 105);  // over the other button: still the first one's, by the capture
+    mouse(InputKind::MouseDown, {35, 45});
+    mouse(InputKind::MouseUp, {35, 105});  // over the other button: still the first one's, by the capture
     pump();
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), 0);
-    EXPECT_TRUE(parentLog().commands.empty());
+    EXPECT_TRUE(parentCommands().empty());
     EXPECT_NE(GetFocus(), other);
     EXPECT_EQ(GetCapture(), 0);
 }
@@ -458,21 +365,21 @@ TEST_F(ButtonTest, GroupBoxLetsTheMouseThroughToButtonsInside) {
     HWND inside = button(BS_PUSHBUTTON, 6, "In", 20, 40);
     pump();
     EXPECT_EQ(SendMessage(group, WM_NCHITTEST, 0, MAKELPARAM(30, 50)), HTTRANSPARENT);
-    mouse(InputKind::MouseDown, 30, 50);
-    mouse(InputKind::MouseUp, 30, 50);
+    mouse(InputKind::MouseDown, {30, 50});
+    mouse(InputKind::MouseUp, {30, 50});
     pump();
-    ASSERT_EQ(parentLog().commands.size(), 1u);
-    EXPECT_EQ(LOWORD(parentLog().commands[0].lParam), inside);
+    ASSERT_EQ(parentCommands().size(), 1u);
+    EXPECT_EQ(LOWORD(parentCommands()[0].lp), inside);
 }
 
 TEST_F(ButtonTest, DisabledButtonGetsNoMouseInput) {
     HWND b = button(BS_AUTOCHECKBOX | WS_DISABLED, 7, "Check", 30, 40, 100, 20);
     pump();
-    mouse(InputKind::MouseDown, 35, 45);
-    mouse(InputKind::MouseUp, 35, 45);
+    mouse(InputKind::MouseDown, {35, 45});
+    mouse(InputKind::MouseUp, {35, 45});
     pump();
     EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), 0);
-    EXPECT_TRUE(parentLog().commands.empty());
+    EXPECT_TRUE(parentCommands().empty());
     EXPECT_NE(GetFocus(), b);
 }
 
@@ -618,16 +525,6 @@ TEST_F(ButtonTest, PushButtonLook) {
     EXPECT_NE(snapshot(pressed), snapshot(normal));
 }
 
-// The bounding box of pixels of colour c in area of the button.
-Rect bounds(const std::function<Color(int, int)>& at, const Rect& area, Color c) {
-    Rect r{area.right, area.bottom, area.left, area.top};
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (at(x, y) == c)
-                r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
-    return r;
-}
-
 TEST_F(ButtonTest, FocusIsADottedRectangleAroundTheText) {
     for (DWORD style : {BS_PUSHBUTTON, BS_AUTOCHECKBOX, BS_AUTORADIOBUTTON}) {
         SCOPED_TRACE(style);
@@ -655,7 +552,7 @@ TEST_F(ButtonTest, FocusIsADottedRectangleAroundTheText) {
         EXPECT_GE(dots.bottom, text.bottom);
         // Dotted: neighbours along its top edge alternate.
         EXPECT_NE(changedAt(dots.left + 4, dots.top), changedAt(dots.left + 5, dots.top));
-        SetFocus(parent_);
+        SetFocus(parent());
         DestroyWindow(b);
         pump();
     }
@@ -804,4 +701,4 @@ TEST_F(ButtonTest, TinyButtonsPaintSafely) {
 }
 
 }  // namespace
-}  // namespace win16
+}  // namespace win16::test

@@ -338,13 +338,11 @@ TEST_P(EscTest, CloseBecomesIdCancel) {
         else
             closeEvent();
         run();
-        int sys = messageLog().find(dialog, WM_SYSCOMMAND, SC_CLOSE);
-        int close = messageLog().find(dialog, WM_CLOSE);
-        EXPECT_GE(sys, 0);
-        EXPECT_GT(close, sys);
+        std::vector<Expected> order = {{dialog, WM_SYSCOMMAND, SC_CLOSE}, {dialog, WM_CLOSE}};
+        if (c.commandSent) order.push_back({dialog, WM_COMMAND, IDCANCEL, MAKELONG(item(IDCANCEL), BN_CLICKED)});
+        EXPECT_TRUE(messagesMatch(messageLog(), order, Scope().listedMessagesOnly().onlyTo({dialog})));
         EXPECT_EQ(driver().beepCount() - beeps, c.beeps);
         if (c.commandSent) {
-            EXPECT_GT(messageLog().find(dialog, WM_COMMAND, IDCANCEL), close);
             EXPECT_TRUE(IsWindow(dialog)) << "only the procedure decides what IDCANCEL does";
         } else {
             EXPECT_TRUE(dialogCommands().empty());
@@ -374,6 +372,61 @@ TEST_P(SpaceTest, ClicksTheFocusedButton) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SpaceTest,
                          ::testing::Values(SpaceCase{"PushButton", kDelta, false}, SpaceCase{"CheckBox", kBox, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the focus moving between two controls ------------------------------------------------
+
+enum class Move { SetFocus, Tab, ShiftTab, NextDlgCtlTo, NextDlgCtlNext, NextDlgCtlPrevious, Mnemonic };
+
+struct FocusMoveCase {
+    const char* name;
+    Move how;
+};
+
+void PrintTo(const FocusMoveCase& c, std::ostream* os) { *os << c.name; }
+
+enum : int16_t { kFirstName = 60, kFirst = 61, kSecondName = 62, kSecond = 63 };
+
+class FocusMoveTest : public KeyboardTest, public ::testing::WithParamInterface<FocusMoveCase> {
+protected:
+    // Two fields that record what they hear, each named by a static before it.
+    void makeFields() {
+        t_.label(kFirstName, "&Primo").field(kFirst).label(kSecondName, "&Secondo").field(kSecond);
+        dialog = modeless(t_);
+    }
+
+private:
+    Template t_;
+};
+
+// However the focus moves, the control losing it hears first, told which
+// control takes it; then the new one, told which control had it.
+TEST_P(FocusMoveTest, OldHearsOfTheNewThenTheNewOfTheOld) {
+    makeFields();
+    focusOn(kFirst);
+    const HWND from = item(kFirst), to = item(kSecond);
+    switch (GetParam().how) {
+        case Move::SetFocus: SetFocus(to); break;
+        case Move::Tab: key(VK_TAB); break;
+        case Move::ShiftTab: key(VK_TAB, ModShift); break;  // wraps round
+        case Move::NextDlgCtlTo: SendMessage(dialog, WM_NEXTDLGCTL, to, 1); break;
+        case Move::NextDlgCtlNext: SendMessage(dialog, WM_NEXTDLGCTL, 0, 0); break;
+        case Move::NextDlgCtlPrevious: SendMessage(dialog, WM_NEXTDLGCTL, 1, 0); break;
+        case Move::Mnemonic: key('S', ModAlt); break;
+    }
+    run();
+    EXPECT_EQ(GetFocus(), to);
+    EXPECT_TRUE(messagesMatch(messageLog(), {{from, WM_KILLFOCUS, to}, {to, WM_SETFOCUS, from}},
+                              Scope().listedMessagesOnly().naming(from, "first field").naming(to, "second field")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FocusMoveTest,
+                         ::testing::Values(FocusMoveCase{"SetFocus", Move::SetFocus}, FocusMoveCase{"Tab", Move::Tab},
+                                           FocusMoveCase{"ShiftTab", Move::ShiftTab},
+                                           FocusMoveCase{"NextDlgCtlTo", Move::NextDlgCtlTo},
+                                           FocusMoveCase{"NextDlgCtlNext", Move::NextDlgCtlNext},
+                                           FocusMoveCase{"NextDlgCtlPrevious", Move::NextDlgCtlPrevious},
+                                           FocusMoveCase{"MnemonicOfTheStatic", Move::Mnemonic}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- characters --------------------------------------------------------------------------------

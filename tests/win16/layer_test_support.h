@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win16/message_log.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/resources.h"
 #include "win16/system.h"
@@ -20,36 +21,6 @@
 #include "win16/windows.h"
 
 namespace win16::test {
-
-struct Logged {
-    HWND hwnd;
-    UINT msg;
-    WPARAM wp;
-    LPARAM lp;
-};
-
-// What recording procedures heard, in order, and what a test wants them to
-// do. A hook that returns a value answers the message instead of the
-// default handling.
-struct MessageLog {
-    std::vector<Logged> entries;
-    std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> hook;
-
-    void note(HWND h, UINT msg, WPARAM wp, LPARAM lp) { entries.push_back({h, msg, wp, lp}); }
-    std::vector<Logged> of(UINT msg) const {
-        std::vector<Logged> out;
-        for (const Logged& e : entries)
-            if (e.msg == msg) out.push_back(e);
-        return out;
-    }
-    std::vector<Logged> commands() const { return of(WM_COMMAND); }
-    // The position of the first entry that matches, or -1.
-    int find(HWND h, UINT msg, std::optional<WPARAM> wp = std::nullopt) const {
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].hwnd == h && entries[i].msg == msg && (!wp || entries[i].wp == *wp)) return int(i);
-        return -1;
-    }
-};
 
 inline MessageLog& messageLog() {
     static MessageLog log;
@@ -150,15 +121,18 @@ protected:
         // test, not the end of the program.
         sys().setOnInputExhausted(
             [] { throw std::runtime_error("a loop waited for input that the test did not give"); });
+        registerClass(kRecorderClass, RecordingWndProc);
+        registerClass(kFieldClass, RecordingFieldProc);
+    }
+
+    // A window class of the test's instance, its background one of the system colours.
+    static void registerClass(const char* name, WNDPROC_T proc, int background = COLOR_WINDOW) {
         WNDCLASS wc{};
-        wc.lpfnWndProc = RecordingWndProc;
+        wc.lpfnWndProc = proc;
         wc.hInstance = sys().instance();
-        wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
-        wc.lpszClassName = kRecorderClass;
-        ASSERT_TRUE(RegisterClass(&wc));
-        wc.lpfnWndProc = RecordingFieldProc;
-        wc.lpszClassName = kFieldClass;
-        ASSERT_TRUE(RegisterClass(&wc));
+        wc.hbrBackground = HBRUSH(background + 1);
+        wc.lpszClassName = name;
+        ASSERT_TRUE(RegisterClass(&wc)) << name;
     }
 
     HeadlessDriver& driver() { return *driver_; }

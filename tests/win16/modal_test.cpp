@@ -2,6 +2,8 @@
 // the focus goes, and what the loop leaves for the loop outside it.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
@@ -89,24 +91,23 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
     const MessageLog& log = messageLog();
     EXPECT_EQ(log.of(WM_INITDIALOG).size(), 1u);
 
-    // The order, across the owner and the dialog.
-    std::vector<int> order = {
-        log.find(owner, WM_ENABLE, 0),      log.find(dialog, WM_INITDIALOG),
-        log.find(dialog, WM_SHOWWINDOW, 1), log.find(dialog, WM_ACTIVATE, WA_ACTIVE),
-        log.find(dialog, WM_COMMAND, 12),   log.find(owner, WM_ENABLE, 1),
-        log.find(dialog, WM_SHOWWINDOW, 0), log.find(dialog, WM_DESTROY),
-    };
-    for (size_t i = 0; i < order.size(); ++i) EXPECT_GE(order[i], 0) << "step " << i << " never happened";
-    for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(order[i - 1], order[i]) << "steps " << i - 1 << " and " << i;
-    // The owner is active again before the dialog goes.
-    int ownerActive = -1;
-    for (size_t i = size_t(log.find(dialog, WM_SHOWWINDOW, 0)); i < log.entries.size(); ++i)
-        if (log.entries[i].hwnd == owner && log.entries[i].msg == WM_ACTIVATE && log.entries[i].wp != WA_INACTIVE) {
-            ownerActive = int(i);
-            break;
-        }
-    EXPECT_GE(ownerActive, 0);
-    EXPECT_LT(ownerActive, log.find(dialog, WM_DESTROY));
+    // The order, across the owner and the dialog; the owner is active again
+    // before the dialog goes.
+    EXPECT_TRUE(messagesMatch(log,
+                              {
+                                  {owner, WM_ENABLE, FALSE},
+                                  {dialog, WM_INITDIALOG},
+                                  {dialog, WM_SHOWWINDOW, TRUE},
+                                  {owner, WM_ACTIVATE, WA_INACTIVE},
+                                  {dialog, WM_ACTIVATE, WA_ACTIVE},
+                                  {dialog, WM_COMMAND, 12},
+                                  {owner, WM_ENABLE, TRUE},
+                                  {dialog, WM_SHOWWINDOW, FALSE},
+                                  {dialog, WM_ACTIVATE, WA_INACTIVE},
+                                  {owner, WM_ACTIVATE, WA_ACTIVE},
+                                  {dialog, WM_DESTROY},
+                              },
+                              Scope().listedMessagesOnly().naming(owner, "owner").naming(dialog, "dialog")));
 
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner));
@@ -117,6 +118,112 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
     EXPECT_EQ(log.find(owner, kMsgAfter), -1);
     pump();
     EXPECT_GE(messageLog().find(owner, kMsgAfter), 0);
+}
+
+// An owner and a modal dialog whose focus is on fields that record what they
+// hear, so that the focus shows in the log: the owner's on its second field,
+// the modal's on its first usable tab stop, after a static, a hidden and a
+// disabled button.
+class ModalOrderTest : public LayerTest {
+protected:
+    void SetUp() override {
+        LayerTest::SetUp();
+        if (HasFatalFailure()) return;
+        ownerTemplate_.field(100).field(101);
+        owner = modeless(ownerTemplate_);
+        ownerField = GetDlgItem(owner, 101);
+        SetFocus(ownerField);
+        ASSERT_EQ(GetFocus(), ownerField);
+        modal_.label(5, "Etichetta")
+            .button(10, "Nascosto", WS_TABSTOP)
+            .button(11, "Spento", WS_TABSTOP | WS_VISIBLE | WS_DISABLED)
+            .field(12)
+            .button(13, "Secondo");
+        messageLog().hook = [this](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (msg == WM_INITDIALOG && h != owner) {
+                dialog = h;
+                field = GetDlgItem(h, 12);
+            }
+            return std::nullopt;
+        };
+        messageLog().entries.clear();
+    }
+
+    // Runs the modal dialog; whileUp runs once its loop waits for input.
+    void run(const std::function<void()>& whileUp) {
+        script({whileUp});
+        dialogBoxIndirect(sys().instance(), modal_.get(), owner, RecordingDlgProc);
+    }
+
+    // The messages these tables are about, the windows by name.
+    Scope scope() const {
+        return Scope()
+            .listedMessagesOnly()
+            .naming(owner, "owner")
+            .naming(ownerField, "owner's field")
+            .naming(dialog, "dialog")
+            .naming(field, "dialog's field");
+    }
+
+    HWND owner = 0, ownerField = 0, dialog = 0, field = 0;
+
+private:
+    Template ownerTemplate_;
+    Template modal_{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "Modale", 150, 10};
+};
+
+TEST_F(ModalOrderTest, StartDisablesTheOwnerThenInitialisesShowsActivatesAndFocuses) {
+    std::vector<Logged> start;
+    run([&] {
+        start = messageLog().entries;
+        EndDialog(dialog, 1);
+    });
+    EXPECT_TRUE(messagesMatch(start,
+                              {
+                                  // The owner loses the focus as it is disabled, before the dialog exists.
+                                  {ownerField, WM_KILLFOCUS, 0},
+                                  {owner, WM_ENABLE, FALSE},
+                                  // wParam: the first visible, enabled tab stop.
+                                  {dialog, WM_INITDIALOG, field},
+                                  {dialog, WM_SHOWWINDOW, TRUE},
+                                  {owner, WM_NCACTIVATE, FALSE},
+                                  {owner, WM_ACTIVATE, WA_INACTIVE, MAKELONG(dialog, 0)},
+                                  {dialog, WM_NCACTIVATE, TRUE},
+                                  {dialog, WM_ACTIVATE, WA_ACTIVE, MAKELONG(owner, 0)},
+                                  // Nobody had the focus since the owner lost it.
+                                  {field, WM_SETFOCUS, 0},
+                              },
+                              scope().ignoringFor(field, {WM_SHOWWINDOW})));
+}
+
+TEST_F(ModalOrderTest, EndReenablesTheOwnerHidesGivesTheFocusBackThenDestroys) {
+    bool markedOnly = false;
+    run([&] {
+        messageLog().entries.clear();
+        EndDialog(dialog, 1);
+        markedOnly = IsWindowVisible(dialog) && GetFocus() == field && !IsWindowEnabled(owner);
+        EXPECT_TRUE(messageLog().entries.empty());
+    });
+    EXPECT_TRUE(markedOnly) << "EndDialog only marks the dialog";
+    EXPECT_TRUE(messagesMatch(messageLog(),
+                              {
+                                  {owner, WM_ENABLE, TRUE},
+                                  {dialog, WM_SHOWWINDOW, FALSE},
+                                  {dialog, WM_NCACTIVATE, FALSE},
+                                  {dialog, WM_ACTIVATE, WA_INACTIVE, MAKELONG(owner, 0)},
+                                  // The dialog's field is told it lost the focus (an edit's EN_KILLFOCUS).
+                                  {field, WM_KILLFOCUS},
+                                  {owner, WM_NCACTIVATE, TRUE},
+                                  {owner, WM_ACTIVATE, WA_ACTIVE, MAKELONG(dialog, 0)},
+                                  {ownerField, WM_SETFOCUS},
+                                  // WM_DESTROY reaches the dialog before its controls, WM_NCDESTROY after.
+                                  {dialog, WM_DESTROY},
+                                  {field, WM_DESTROY},
+                                  {field, WM_NCDESTROY},
+                                  {dialog, WM_NCDESTROY},
+                              },
+                              scope()));
+    EXPECT_EQ(GetFocus(), ownerField);
 }
 
 TEST_F(ModalTest, ShownWithoutWsVisibleOnlyAfterInitDialog) {

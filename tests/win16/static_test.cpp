@@ -3,106 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "win16/drivers/headless/headless_driver.h"
+#include "tests/win16/control_test_support.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
 #include "win16/system.h"
-#include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
-namespace win16 {
+namespace win16::test {
 namespace {
 
-std::vector<UINT>& parentMouse() {
-    static std::vector<UINT> log;
-    return log;
-}
-
-LRESULT CALLBACK StaticParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP) parentMouse().push_back(msg);
-    return DefWindowProc(hwnd, msg, wParam, lParam);
-}
-
-constexpr Color kParentColor = colors::face;
-
-class StaticTest : public ::testing::Test {
+class StaticTest : public ControlTest {
 protected:
-    void SetUp() override {
-        auto driver = std::make_unique<HeadlessDriver>(640, 480);
-        driver_ = driver.get();
-        std::string why;
-        ASSERT_TRUE(System::start(std::move(driver), why)) << why;
-        parentMouse().clear();
-        WNDCLASS wc{};
-        wc.lpfnWndProc = StaticParentProc;
-        wc.hInstance = sys().instance();
-        wc.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);  // not the statics' white, so their own fill shows
-        wc.lpszClassName = "StaticTestParent";
-        ASSERT_TRUE(RegisterClass(&wc));
-        parent_ = CreateWindow("StaticTestParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance(),
-                               nullptr);
-        ASSERT_NE(parent_, 0);
-    }
-    void TearDown() override {
-        parentMouse().clear();
-        System::stop();
-    }
-
     HWND label(DWORD style, const char* text, int w, int h, int x = 10, int y = 10) {
-        HWND s = CreateWindow("STATIC", text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, HMENU(-1),
-                              sys().instance(), nullptr);
-        EXPECT_NE(s, 0);
-        return s;
+        return control("STATIC", style, text, x, y, w, h);
     }
-
-    void pump() {
-        MSG m;
-        for (int i = 0; PeekMessage(&m, 0, 0, 0, PM_REMOVE); ++i) {
-            ASSERT_LT(i, 10000) << "the queue never empties";
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
-
-    Color pixel(HWND child, int x, int y) {
-        RECT r;
-        GetWindowRect(child, &r);
-        return sys().windows().get(parent_)->surface.pixel(r.left + x, r.top + y);
-    }
-
-    Rect size(HWND child) {
-        RECT r;
-        GetClientRect(child, &r);
-        return {0, 0, r.right, r.bottom};
-    }
-
-    // The bounding box of the pixels of colour c.
-    Rect bounds(HWND child, Color c) {
-        const Rect all = size(child);
-        Rect r{all.right, all.bottom, 0, 0};
-        for (int y = 0; y < all.bottom; ++y)
-            for (int x = 0; x < all.right; ++x)
-                if (pixel(child, x, y) == c)
-                    r = {std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1), std::max(r.bottom, y + 1)};
-        return r;
-    }
-
-    int count(HWND child, Color c) {
-        const Rect all = size(child);
-        int n = 0;
-        for (int y = 0; y < all.bottom; ++y)
-            for (int x = 0; x < all.right; ++x) n += pixel(child, x, y) == c;
-        return n;
-    }
-
-    HeadlessDriver* driver_ = nullptr;
-    HWND parent_ = 0;
 };
 
 int lineHeight() { return sys().font().height(); }
@@ -275,18 +194,12 @@ TEST_F(StaticTest, AnswersStaticAndLetsTheMouseThrough) {
     EXPECT_EQ(SendMessage(s, WM_GETDLGCODE, 0, 0), DLGC_STATIC);
     EXPECT_EQ(SendMessage(s, WM_NCHITTEST, 0, MAKELPARAM(35, 45)), HTTRANSPARENT);
     pump();
-    for (InputKind kind : {InputKind::MouseDown, InputKind::MouseUp}) {
-        InputEvent e;
-        e.kind = kind;
-        e.x = 35;
-        e.y = 45;
-        e.button = ButtonLeft;
-        driver_->pushEvent(e);
-    }
+    click({35, 45});
     pump();
-    EXPECT_EQ(parentMouse(), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_TRUE(messagesMatch(messageLog(), {{parent(), WM_LBUTTONDOWN}, {parent(), WM_LBUTTONUP}},
+                              Scope().listedMessagesOnly().onlyTo({parent()})));
     EXPECT_NE(GetFocus(), s);
 }
 
 }  // namespace
-}  // namespace win16
+}  // namespace win16::test

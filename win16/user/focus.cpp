@@ -64,8 +64,15 @@ HWND Focus::setFocus(HWND h) {
 }
 
 void Focus::hidden(HWND top, HWND next) {
-    if (focus_ && topLevelOf(focus_) == top) focus_ = 0;
+    // The focus leaves with the activation, and its control hears of it (an
+    // edit tells its dialog EN_KILLFOCUS when the dialog ends).
     activate(next);
+    if (focus_ && topLevelOf(focus_) == top) {
+        // The activation stayed elsewhere: the focus goes all the same.
+        HWND lost = focus_;
+        focus_ = 0;
+        sendMsg(lost, WM_KILLFOCUS, 0, 0);
+    }
 }
 
 HWND Focus::setCapture(HWND h) {

@@ -20,7 +20,7 @@ public:
     // with the activation.
     void activate(HWND h);
     // A top-level window that is hidden gives the activation to next; a
-    // control of its own that had the focus loses it without being told.
+    // control of its own that had the focus loses it and is told so.
     void hidden(HWND top, HWND next);
 
     HWND setCapture(HWND h);
