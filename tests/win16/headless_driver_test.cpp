@@ -136,6 +136,42 @@ TEST(HeadlessDriver, IdleHandlerReturningFalseEndsTheWaitButKeepsWhatItPushed) {
     EXPECT_EQ(calls, 2);
 }
 
+// The layer's own readings (message stamps, timers, double clicks) leave
+// the clock where it is; only the program's GetTickCount moves it.
+TEST(HeadlessDriver, NowReadsTheClockWithoutMovingIt) {
+    HeadlessDriver d;
+    d.setClock(1234);
+    EXPECT_EQ(d.now(), 1234u);
+    EXPECT_EQ(d.now(), 1234u);
+    EXPECT_EQ(d.tickCount(), 1234u);
+    EXPECT_EQ(d.now(), 1235u);
+}
+
+// A time-out that ends past the wrap of the clock still ends the wait on
+// time, neither at once nor never.
+TEST(HeadlessDriver, WaitWithATimeOutAcrossTheWrap) {
+    HeadlessDriver d;
+    d.setClock(0xFFFFFF00u);
+    int calls = 0;
+    d.setIdleHandler([&] {
+        ++calls;
+        d.advanceClock(0x80);
+        return calls < 100;
+    });
+    InputEvent e;
+    EXPECT_FALSE(d.nextEvent(e, 0x200));
+    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(d.clock(), 0x100u);
+    EXPECT_FALSE(d.inputExhausted());
+}
+
+TEST(HeadlessDriver, ClipboardHoldsWhatWasSet) {
+    HeadlessDriver d;
+    EXPECT_FALSE(d.clipboardText().has_value()) << "nothing at first";
+    d.setClipboardText("d\xE2\x80\x99umidit\xC3\xA0\n");
+    EXPECT_EQ(d.clipboardText(), std::string("d\xE2\x80\x99umidit\xC3\xA0\n"));
+}
+
 TEST(HeadlessDriver, PresentCopiesOnlyTheDirtyRectangle) {
     HeadlessDriver d(40, 30);
     Surface composed(40, 30, rgb(0, 0, 255));
