@@ -215,6 +215,20 @@ TEST_F(GlobalMemoryTest, AllocLockUnlockFree) {
     EXPECT_EQ(GlobalFree(h), h) << "freed already";
 }
 
+// A locked block can't be freed: its address is still in use.
+TEST_F(GlobalMemoryTest, LockedBlockIsNotFreed) {
+    HGLOBAL h = GlobalAlloc(GHND, 10);
+    char* p = static_cast<char*>(GlobalLock(h));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(GlobalFree(h), h);
+    EXPECT_GE(GlobalSize(h), 10u) << "still there";
+    EXPECT_EQ(GlobalLock(h), p);
+    GlobalUnlock(h);
+    GlobalUnlock(h);
+    EXPECT_EQ(GlobalFree(h), 0);
+    EXPECT_EQ(GlobalLock(h), nullptr);
+}
+
 // A freed block's handle stays dead when a new block takes its place.
 TEST_F(GlobalMemoryTest, FreedHandleIsNotRevived) {
     HGLOBAL first = GlobalAlloc(GMEM_MOVEABLE, 16);
