@@ -102,19 +102,24 @@ TEST(HeadlessDriver, IdleHandlerIsNotCalledWhileEventsAreQueued) {
     EXPECT_TRUE(d.inputExhausted());
 }
 
+// Waits for input with a time-out while the idle handler moves the clock by
+// step each turn (giving up after many turns); returns the number of turns.
+int idleTurnsOfAWait(HeadlessDriver& d, uint32_t step, uint32_t timeoutMs) {
+    int turns = 0;
+    d.setIdleHandler([&] {
+        d.advanceClock(step);
+        return ++turns < 1000;
+    });
+    InputEvent e;
+    EXPECT_FALSE(d.nextEvent(e, timeoutMs));
+    return turns;
+}
+
 // A wait with a time-out ends when the virtual clock gets there (a timer of
 // the program is due), not when the handler runs out of input.
 TEST(HeadlessDriver, WaitWithATimeOutEndsWhenTheClockGetsThere) {
     HeadlessDriver d;
-    int calls = 0;
-    d.setIdleHandler([&] {
-        ++calls;
-        d.advanceClock(100);
-        return true;
-    });
-    InputEvent e;
-    EXPECT_FALSE(d.nextEvent(e, 250));
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(idleTurnsOfAWait(d, 100, 250), 3);
     EXPECT_EQ(d.clock(), 300u);
     EXPECT_FALSE(d.inputExhausted());
 }
@@ -152,15 +157,7 @@ TEST(HeadlessDriver, NowReadsTheClockWithoutMovingIt) {
 TEST(HeadlessDriver, WaitWithATimeOutAcrossTheWrap) {
     HeadlessDriver d;
     d.setClock(0xFFFFFF00u);
-    int calls = 0;
-    d.setIdleHandler([&] {
-        ++calls;
-        d.advanceClock(0x80);
-        return calls < 100;
-    });
-    InputEvent e;
-    EXPECT_FALSE(d.nextEvent(e, 0x200));
-    EXPECT_EQ(calls, 4);
+    EXPECT_EQ(idleTurnsOfAWait(d, 0x80, 0x200), 4);
     EXPECT_EQ(d.clock(), 0x100u);
     EXPECT_FALSE(d.inputExhausted());
 }
