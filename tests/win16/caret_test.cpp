@@ -336,6 +336,34 @@ INSTANTIATE_TEST_SUITE_P(Table, CaretDuringPaint,
                                            PaintCase{"HiddenByThePaint", true, {Hide}, {}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A parent painting over its child covers the child's caret too: it is off
+// the pixels from the parent's BeginPaint, and back once all have painted.
+TEST_F(CaretTest, ParentsPaintTakesAChildsCaretOff) {
+    HWND c = child(window, {20, 20, 120, 70});
+    makeCaret(c, true);
+    std::vector<Rect> atBeginPaint;
+    // The parent paints over the child too: the child starts on ink.
+    duringPaint = [&](HWND h) { atBeginPaint.push_back(inverted(window, filled(window, h == c ? kInk : kPaper))); };
+    paper = kInk;
+    InvalidateRect(window, nullptr, TRUE);
+    pump();
+    EXPECT_EQ(atBeginPaint, (std::vector<Rect>{Rect{}, Rect{}})) << "the parent's paint, then the child's";
+    EXPECT_EQ(caretOn(c), kAt10x20);
+    HideCaret(c);
+    EXPECT_EQ(caretOn(c), Rect{});
+}
+
+// A window whose size changes gets new pixels and paints them: its caret is
+// drawn on them again.
+TEST_F(CaretTest, ResizedWindowGetsItsCaretBack) {
+    makeCaret(window, true);
+    MoveWindow(window, 40, 30, 400, 260, TRUE);
+    pump();
+    EXPECT_EQ(caret(), kAt10x20);
+    HideCaret(window);
+    EXPECT_EQ(caret(), Rect{});
+}
+
 // A caret made and shown by the paint itself waits for EndPaint too.
 TEST_F(CaretTest, CaretMadeDuringAPaintShowsAtEndPaint) {
     duringPaint = [](HWND h) { makeCaret(h, true); };
