@@ -102,19 +102,24 @@ TEST(HeadlessDriver, IdleHandlerIsNotCalledWhileEventsAreQueued) {
     EXPECT_TRUE(d.inputExhausted());
 }
 
+// Waits for input with a time-out while the idle handler moves the clock by
+// step each turn (giving up after many turns); returns the number of turns.
+int idleTurnsOfAWait(HeadlessDriver& d, uint32_t step, uint32_t timeoutMs) {
+    int turns = 0;
+    d.setIdleHandler([&] {
+        d.advanceClock(step);
+        return ++turns < 1000;
+    });
+    InputEvent e;
+    EXPECT_FALSE(d.nextEvent(e, timeoutMs));
+    return turns;
+}
+
 // A wait with a time-out ends when the virtual clock gets there (a timer of
 // the program is due), not when the handler runs out of input.
 TEST(HeadlessDriver, WaitWithATimeOutEndsWhenTheClockGetsThere) {
     HeadlessDriver d;
-    int calls = 0;
-    d.setIdleHandler([&] {
-        ++calls;
-        d.advanceClock(100);
-        return true;
-    });
-    InputEvent e;
-    EXPECT_FALSE(d.nextEvent(e, 250));
-    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(idleTurnsOfAWait(d, 100, 250), 3);
     EXPECT_EQ(d.clock(), 300u);
     EXPECT_FALSE(d.inputExhausted());
 }
@@ -134,6 +139,34 @@ TEST(HeadlessDriver, IdleHandlerReturningFalseEndsTheWaitButKeepsWhatItPushed) {
     ASSERT_TRUE(d.nextEvent(e, UINT32_MAX));
     EXPECT_EQ(e.vk, 0x1B);
     EXPECT_EQ(calls, 2);
+}
+
+// The layer's own readings (message stamps, timers, double clicks) leave
+// the clock where it is; only the program's GetTickCount moves it.
+TEST(HeadlessDriver, NowReadsTheClockWithoutMovingIt) {
+    HeadlessDriver d;
+    d.setClock(1234);
+    EXPECT_EQ(d.now(), 1234u);
+    EXPECT_EQ(d.now(), 1234u);
+    EXPECT_EQ(d.tickCount(), 1234u);
+    EXPECT_EQ(d.now(), 1235u);
+}
+
+// A time-out that ends past the wrap of the clock still ends the wait on
+// time, neither at once nor never.
+TEST(HeadlessDriver, WaitWithATimeOutAcrossTheWrap) {
+    HeadlessDriver d;
+    d.setClock(0xFFFFFF00u);
+    EXPECT_EQ(idleTurnsOfAWait(d, 0x80, 0x200), 4);
+    EXPECT_EQ(d.clock(), 0x100u);
+    EXPECT_FALSE(d.inputExhausted());
+}
+
+TEST(HeadlessDriver, ClipboardHoldsWhatWasSet) {
+    HeadlessDriver d;
+    EXPECT_FALSE(d.clipboardText().has_value()) << "nothing at first";
+    d.setClipboardText("d\xE2\x80\x99umidit\xC3\xA0\n");
+    EXPECT_EQ(d.clipboardText(), std::string("d\xE2\x80\x99umidit\xC3\xA0\n"));
 }
 
 TEST(HeadlessDriver, PresentCopiesOnlyTheDirtyRectangle) {

@@ -24,7 +24,11 @@ bool GlobalHeap::unlock(uint16_t h) {
     return --b->locks > 0;
 }
 
-bool GlobalHeap::free(uint16_t h) { return blocks_.remove(h) != nullptr; }
+bool GlobalHeap::free(uint16_t h) {
+    // A locked block stays: its address is still in use.
+    const Block* b = blocks_.get(h);
+    return b && b->locks == 0 && blocks_.remove(h) != nullptr;
+}
 
 uint32_t GlobalHeap::size(uint16_t h) const {
     Block* b = blocks_.get(h);
@@ -38,6 +42,7 @@ using namespace win16;
 HGLOBAL GlobalAlloc(UINT, DWORD size) { return sys().globalHeap().alloc(size); }
 void FAR* GlobalLock(HGLOBAL h) { return sys().globalHeap().lock(h); }
 BOOL GlobalUnlock(HGLOBAL h) { return sys().globalHeap().unlock(h) ? TRUE : FALSE; }
-// Returns 0 when the block is freed, the handle itself when it could not be.
+// Returns 0 when the block is freed, the handle itself when it could not be
+// (no such block, or a locked one).
 HGLOBAL GlobalFree(HGLOBAL h) { return sys().globalHeap().free(h) ? 0 : h; }
 DWORD GlobalSize(HGLOBAL h) { return sys().globalHeap().size(h); }

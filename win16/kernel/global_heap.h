@@ -16,7 +16,7 @@ public:
     uint16_t alloc(uint32_t size);
     void* lock(uint16_t h);
     bool unlock(uint16_t h);
-    // True when h named a block (it is gone now).
+    // True when h named a block that no lock holds (it is gone now).
     bool free(uint16_t h);
     uint32_t size(uint16_t h) const;
 

@@ -1,5 +1,7 @@
 #include "win16/user/caret.h"
 
+#include <algorithm>
+
 #include "win16/user/internal.h"
 #include "win16/user/message_queue.h"
 
@@ -19,7 +21,6 @@ void Caret::create(HWND owner, int width, int height) {
     pos_ = {};
     hideLevel_ = 1;
     drawn_ = false;
-    paintLevel_ = 0;
     restartBlink();
 }
 
@@ -43,8 +44,8 @@ bool Caret::setPos(int x, int y) {
 
 bool Caret::show(HWND h) {
     if (!owner_ || (h && h != owner_) || hideLevel_ == 0) return false;
-    if (--hideLevel_ == 0) {
-        // Shown at once, then blinking from now.
+    // Shown at once, then blinking from now; during a paint, by EndPaint.
+    if (--hideLevel_ == 0 && visible()) {
         draw(true);
         restartBlink();
     }
@@ -59,20 +60,29 @@ bool Caret::hide(HWND h) {
 }
 
 void Caret::blink() {
-    if (visible() && paintLevel_ == 0) draw(!drawn_);
+    if (visible()) draw(!drawn_);
 }
 
-void Caret::paintBegins(HWND top) {
-    if (!owner_ || topLevelOf(owner_) != top) return;
-    if (paintLevel_++ == 0) {
-        drawnBeforePaint_ = drawn_;
-        draw(false);
+bool Caret::painting() const {
+    if (!owner_) return false;
+    const HWND top = topLevelOf(owner_);
+    return std::ranges::any_of(painting_, [&](HWND p) { return topLevelOf(p) == top; });
+}
+
+void Caret::paintBegins(HWND h) {
+    painting_.push_back(h);
+    if (!visible()) draw(false);
+}
+
+void Caret::paintEnds(HWND h) {
+    auto it = std::ranges::find(painting_, h);
+    if (it == painting_.end()) return;
+    painting_.erase(it);
+    // Back on the new pixels, blinking from now, as ShowCaret would have it.
+    if (owner_ && topLevelOf(h) == topLevelOf(owner_) && visible() && !drawn_) {
+        draw(true);
+        restartBlink();
     }
-}
-
-void Caret::paintEnds(HWND top) {
-    if (!owner_ || topLevelOf(owner_) != top || paintLevel_ == 0) return;
-    if (--paintLevel_ == 0 && drawnBeforePaint_ && visible()) draw(true);
 }
 
 void Caret::surfaceReplaced(HWND top) {
@@ -80,10 +90,10 @@ void Caret::surfaceReplaced(HWND top) {
 }
 
 void Caret::forget(HWND h) {
-    if (owner_ != h) return;
-    // The pixels go with the window: nothing to erase.
-    drawn_ = false;
-    destroy();
+    // A child's caret is on its parent's pixels, which stay: erased.
+    if (owner_ == h) destroy();
+    // A window destroyed while it painted never reaches EndPaint.
+    std::erase(painting_, h);
 }
 
 void Caret::draw(bool on) {

@@ -5,6 +5,8 @@
 // window paints.
 #pragma once
 
+#include <vector>
+
 #include "win16/gdi/surface.h"
 #include "win16/windows.h"
 
@@ -27,17 +29,20 @@ public:
 
     // The blink timer ticked.
     void blink();
-    // Painting into top is about to begin, or has ended: a drawn caret is
-    // taken off the pixels meanwhile.
-    void paintBegins(HWND top);
-    void paintEnds(HWND top);
+    // Window h is about to paint, or has painted: meanwhile the caret is off
+    // the pixels of h's top-level window, as if hidden once more, and
+    // EndPaint shows it again.
+    void paintBegins(HWND h);
+    void paintEnds(HWND h);
     // top's pixels were made anew (a resize): the caret is no longer on them.
     void surfaceReplaced(HWND top);
-    // A destroyed window's caret goes with it.
+    // A destroyed window's caret goes with it, and so does its paint.
     void forget(HWND h);
 
 private:
-    bool visible() const { return owner_ && hideLevel_ == 0; }
+    bool painting() const;  // the owner's top-level window is being painted
+    // On the pixels when shown, and its top-level window not being painted.
+    bool visible() const { return owner_ && hideLevel_ == 0 && !painting(); }
     void invert();
     void draw(bool on);  // brings the pixels to that state
     void restartBlink();
@@ -49,8 +54,9 @@ private:
     Point pos_;
     int hideLevel_ = 0;
     bool drawn_ = false;
-    int paintLevel_ = 0;  // paints under way in the owner's top-level window
-    bool drawnBeforePaint_ = false;
+    // The windows painting now, once per paint under way: a caret made
+    // during a paint still knows.
+    std::vector<HWND> painting_;
 };
 
 }  // namespace win16

@@ -41,7 +41,7 @@ std::string fromDesktop(std::string_view utf8) {
 }  // namespace
 
 bool Clipboard::open(HWND h) {
-    if (open_) return false;
+    if (open_ && openedBy_ != h) return false;
     open_ = true;
     openedBy_ = h;
     return true;
@@ -63,17 +63,15 @@ bool Clipboard::empty() {
 
 HANDLE Clipboard::set(UINT format, HANDLE block) {
     GlobalHeap& heap = sys().globalHeap();
-    if (!open_ || format != CF_TEXT || !block) {
-        if (block && format == CF_TEXT) heap.free(block);
-        return 0;
-    }
+    if (!open_ || format != CF_TEXT || !block) return 0;
     const char* text = static_cast<const char*>(heap.lock(block));
     if (!text) return 0;
-    const std::string_view s(text, strnlen(text, heap.size(block)));
-    sys().driver().setClipboardText(toDesktop(s));
+    std::string utf8 = toDesktop(std::string_view(text, strnlen(text, heap.size(block))));
     heap.unlock(block);
-    release();
+    sys().driver().setClipboardText(utf8);
+    if (held_ != block) release();
     held_ = block;
+    heldText_ = std::move(utf8);
     return block;
 }
 
@@ -81,10 +79,12 @@ HANDLE Clipboard::get(UINT format) {
     if (!open_ || format != CF_TEXT) return 0;
     auto utf8 = sys().driver().clipboardText();
     if (!utf8 || utf8->empty()) return 0;
+    if (held_ && *utf8 == heldText_) return held_;
     const std::string text = fromDesktop(*utf8);
     GlobalHeap& heap = sys().globalHeap();
     release();
     held_ = heap.alloc(uint32_t(text.size() + 1));
+    heldText_ = *utf8;
     if (char* p = static_cast<char*>(heap.lock(held_))) {
         std::memcpy(p, text.c_str(), text.size() + 1);
         heap.unlock(held_);
@@ -101,6 +101,7 @@ bool Clipboard::available(UINT format) const {
 void Clipboard::release() {
     if (held_) sys().globalHeap().free(held_);
     held_ = 0;
+    heldText_.clear();
 }
 
 }  // namespace win16

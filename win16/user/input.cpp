@@ -1,7 +1,5 @@
 #include "win16/user/input.h"
 
-#include <cstdlib>
-
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
 
@@ -57,10 +55,12 @@ void Input::forget(HWND h) {
 bool Input::secondPress(HWND window, bool client, int button, Point p) {
     const uint32_t time = sys().driver().now();
     const Press first = lastPress_;
+    // SM_CXDOUBLECLK x SM_CYDOUBLECLK pixels, centred on the first press.
+    const int cx = GetSystemMetrics(SM_CXDOUBLECLK), cy = GetSystemMetrics(SM_CYDOUBLECLK);
+    const Point corner{first.at.x - cx / 2, first.at.y - cy / 2};
+    const Rect near{corner.x, corner.y, corner.x + cx, corner.y + cy};
     const bool dbl = first.window == window && first.client == client && first.button == button &&
-                     time - first.time <= UINT32_C(1) * GetDoubleClickTime() &&
-                     std::abs(p.x - first.at.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
-                     std::abs(p.y - first.at.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+                     time - first.time <= UINT32_C(1) * GetDoubleClickTime() && near.contains(p);
     // A double click ends the pair: a third press starts the next one.
     lastPress_ = dbl ? Press{} : Press{window, button, client, time, p};
     return dbl;

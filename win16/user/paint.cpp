@@ -100,7 +100,7 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
     w->eraseNeeded = false;
     *ps = PAINTSTRUCT{};
     // The caret steps off the pixels the paint may cover, until EndPaint.
-    sys().caret().paintBegins(topLevel(*w).handle);
+    sys().caret().paintBegins(h);
     HDC dc = makeWindowDC(*w, update);
     ps->hdc = dc;
     ps->rcPaint = {update.left, update.top, update.right, update.bottom};
@@ -113,7 +113,7 @@ void EndPaint(HWND h, const PAINTSTRUCT FAR* ps) {
     if (ps) sys().gdi().removeDc(ps->hdc);
     Window* w = win(h);
     if (!w) return;
-    sys().caret().paintEnds(topLevel(*w).handle);
+    sys().caret().paintEnds(h);
     if (isVisible(*w)) screenChanged(windowOnScreen(*w));
 }
 
