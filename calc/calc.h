@@ -1,0 +1,38 @@
+/* The arithmetic of the method steps and of the result step: pure functions
+ * of the values the steps have read, with no dialog and no state, so that
+ * the dialog procedures call them and the tests check them alone. */
+#pragma once
+
+#include "win16/windows.h"
+
+/* The octave bands of the octave-band method: band k is centred on
+ * 125 Hz * 2^k, k = 0..6 (125 Hz to 8 kHz). */
+#define OCTAVE_BANDS 7
+
+/* The rounding of levels to whole decibels that every method applies: with
+ * t the level truncated toward zero, t when x - 0.5 < t, else t + 1. Half
+ * up for levels of 0 and above (84.5 gives 85), truncation toward zero for
+ * negative levels with a fraction (-2.7 gives -2). */
+double RoundLevel(double x);
+
+/* Step 6: the SNR method, RoundLevel(LCeq - SNR). */
+double SnrEarLevel(double lceq, double snr);
+
+/* Step 7: the corrected SNR method, RoundLevel(LAeq - (SNR - 7)). */
+double SnrCorrectedEarLevel(double laeq, double snr);
+
+/* Step 8: the octave-band method over values already read and found
+ * non-zero: RoundLevel(10 log10 of the sum over the bands of
+ * 10^((noise + A-weighting - attenuation) / 10)). FALSE, with *earLevel
+ * untouched, when the result would not be a finite level (a band level so
+ * high that its power, or the sum, is beyond the range of a double). */
+BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel);
+
+/* Step 10: the HML method. LAeq - RoundLevel(PNR), PNR from M and the slope
+ * toward L (LCeq - LAeq above 2 dB) or toward H (2 dB or less). */
+double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
+
+/* Step 9: the HML check against a fixed 85 dB(A). FALSE, with *earLevel
+ * untouched, when the protection cannot be evaluated: for class HM, M
+ * leaves more than 85 dB(A) and H 85 dB(A) or less. */
+BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, double* earLevel);

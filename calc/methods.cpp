@@ -1,0 +1,75 @@
+/* The level at the ear by each of the five methods, from values already
+ * read from the fields (the steps test them for zero before calling). */
+#include <math.h>
+
+#include "calc/calc.h"
+
+/* The HML check's fixed threshold, dB(A): not the action level. */
+#define HML_CHECK_LIMIT 85.0
+
+/* The correction of the corrected SNR method, dB. */
+#define SNR_CORRECTION 7.0
+
+/* The A-weighting at the octave centres 125 Hz to 8 kHz, dB (IEC 61672-1,
+ * to one decimal). */
+static const double AWeighting[OCTAVE_BANDS] = {-16.1, -8.6, -3.2, 0.0, +1.2, +1.0, -1.1};
+
+double SnrEarLevel(double lceq, double snr) { return RoundLevel(lceq - snr); }
+
+double SnrCorrectedEarLevel(double laeq, double snr) { return RoundLevel(laeq - (snr - SNR_CORRECTION)); }
+
+/* Band by band the noise is A-weighted and the attenuation taken off, in
+ * that order (noise + weighting, then - attenuation); the bands are added
+ * on an energy basis in band order. A band level beyond about 3082 dB has a
+ * power beyond the range of a double, and a few large ones can overflow the
+ * sum: either is infinite, and so is its logarithm. Bands so quiet that
+ * every power is 0 leave a logarithm of minus infinity. None of these is a
+ * level to rate, so the step is told and *earLevel is left as it was. */
+BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel) {
+    double sum, total;
+    int k;
+
+    sum = 0.0;
+    for (k = 0; k < OCTAVE_BANDS; k++) sum = sum + pow(10.0, (noise[k] + AWeighting[k] - attenuation[k]) / 10.0);
+    total = 10.0 * log10(sum);
+    if (!isfinite(total)) return FALSE;
+    *earLevel = RoundLevel(total);
+    return TRUE;
+}
+
+/* PNR starts from M at LCeq - LAeq = 2 dB and moves toward L above it,
+ * toward H at 2 dB and below. Only PNR is rounded: the level keeps the
+ * fraction of LAeq. */
+double HmlEarLevel(double laeq, double lceq, double h, double m, double l) {
+    double d, pnr;
+
+    d = lceq - laeq;
+    if (d > 2.0)
+        pnr = m - ((m - l) / 8.0) * (d - 2.0);
+    else
+        pnr = m - ((h - m) / 4.0) * (d - 2.0);
+    return laeq - RoundLevel(pnr);
+}
+
+/* Class L: LAeq - L. Class HM: LAeq - M when that is within the limit,
+ * else LAeq - H when that is still beyond it; in between (M above the
+ * limit, H at or below it) the protection cannot be judged this way. */
+BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, double* earLevel) {
+    double c;
+
+    if (classL) {
+        *earLevel = RoundLevel(laeq - l);
+        return TRUE;
+    }
+    c = RoundLevel(laeq - m);
+    if (c <= HML_CHECK_LIMIT) {
+        *earLevel = c;
+        return TRUE;
+    }
+    c = RoundLevel(laeq - h);
+    if (c > HML_CHECK_LIMIT) {
+        *earLevel = c;
+        return TRUE;
+    }
+    return FALSE;
+}
