@@ -19,6 +19,11 @@
 #define HELP_FILE "kalto.hlp"
 #define DATA_PATH_LEN 256
 
+/* Room for FormatLevel's text of any double, terminator included: a level
+ * the program computes takes far fewer, but a buffer of this size never
+ * overflows. */
+#define LEVEL_TEXT_LEN 320
+
 extern HINSTANCE hInst;
 
 LRESULT CALLBACK WNDPROC(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -26,6 +31,11 @@ void BuildDataFilePath(HINSTANCE hInstance, LPSTR lpszPath);
 short RunStep(HWND hwndMain, WORD step);
 void CenterWindow(HWND hwnd);
 void PaintTiledBackground(HWND hwnd);
+
+/* A level or an attenuation as the program shows it, "%4.1f" with a tie in
+ * the second decimal going away from zero (12.25 gives 12.3), into a
+ * buffer of LEVEL_TEXT_LEN. */
+void FormatLevel(LPSTR buffer, double value);
 
 /* Leaving a step: the dialog ends first, then the next step is posted to its
  * owner, so step dialogs never nest. */
