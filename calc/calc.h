@@ -9,6 +9,9 @@
  * 125 Hz * 2^k, k = 0..6 (125 Hz to 8 kHz). */
 #define OCTAVE_BANDS 7
 
+/* Room for the result text, terminator included. */
+#define RESULT_TEXT_LEN 1024
+
 /* The rounding of levels to whole decibels that every method applies: with
  * t the level truncated toward zero, t when x - 0.5 < t, else t + 1. Half
  * up for levels of 0 and above (84.5 gives 85), truncation toward zero for
@@ -36,3 +39,9 @@ double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
  * untouched, when the protection cannot be evaluated: for class HM, M
  * leaves more than 85 dB(A) and H 85 dB(A) or less. */
 BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, double* earLevel);
+
+/* Step 11: the word that rates a level at the ear against the action level. */
+LPCSTR RatingWord(double earLevel, double actionLevel);
+
+/* Step 11: the whole result sentence, into a buffer of RESULT_TEXT_LEN. */
+void BuildResultText(LPSTR buffer, double earLevel, double actionLevel);
