@@ -36,6 +36,12 @@ void PaintTiledBackground(HWND hwnd);
  * the second decimal going away from zero (12.25 gives 12.3), into a
  * buffer of LEVEL_TEXT_LEN. */
 void FormatLevel(LPSTR buffer, double value);
+/* 1 when the first 7 characters of a numeric field hold only digits, "."
+ * and blanks; 0 when it is empty (silently) or at the first other character
+ * (with a message, the field cut before it, the focus and caret there). */
+WORD CheckNumericField(HWND hwndEdit);
+/* A field's value as the steps read it: atof of its first 7 characters. */
+double ReadLevelField(HWND hDlg, int id);
 
 /* Leaving a step: the dialog ends first, then the next step is posted to its
  * owner, so step dialogs never nest. */

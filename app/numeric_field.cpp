@@ -1,0 +1,44 @@
+/* The numeric fields of the method steps and of the archive: the check of
+ * their characters, and the reading of their values. */
+#include <stdlib.h>
+
+#include "app/kalto.h"
+
+/* A field counts by its first 7 characters, read into a buffer of 8. */
+#define FIELD_TEXT_LEN 8
+
+/* Digits, the point and the blank, each by itself: "1.2.3" and "   " pass,
+ * and what they are worth is the step's business. The minus, the comma, an
+ * exponent's letter and every character beyond ASCII stop the check.
+ *
+ * At the first such character the user is told; only when the box has
+ * been closed is the field cut before that character (what came after the
+ * seventh goes too), given the focus, and the caret put at the cut with
+ * nothing selected. A field that passes is not touched. */
+WORD CheckNumericField(HWND hwndEdit) {
+    char szText[FIELD_TEXT_LEN];
+    int len, i;
+
+    len = GetWindowText(hwndEdit, szText, sizeof(szText));
+    if (len == 0) return 0;
+    for (i = 0; i < len; i++) {
+        if ((szText[i] >= '0' && szText[i] <= '9') || szText[i] == '.' || szText[i] == ' ') continue;
+        MessageBox(hwndEdit, "Inserire solo numeri, utilizzando il punto come separatore decimale.",
+                   "Errore nell'inserimento dei dati!", MB_OK);
+        szText[i] = '\0';
+        SetWindowText(hwndEdit, szText);
+        SetFocus(hwndEdit);
+        SendMessage(hwndEdit, EM_SETSEL, 0, MAKELONG(i, i));
+        return 0;
+    }
+    return 1;
+}
+
+/* atof reads up to the first character that cannot go on with a number:
+ * "12 5" is 12, "1.2.3" is 1.2, and "." or blanks alone are 0. */
+double ReadLevelField(HWND hDlg, int id) {
+    char szText[FIELD_TEXT_LEN];
+
+    GetDlgItemText(hDlg, id, szText, sizeof(szText));
+    return atof(szText);
+}
