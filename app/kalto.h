@@ -38,7 +38,8 @@ void PaintTiledBackground(HWND hwnd);
 void FormatLevel(LPSTR buffer, double value);
 /* 1 when the first 7 characters of a numeric field hold only digits, "."
  * and blanks; 0 when it is empty (silently) or at the first other character
- * (with a message, the field cut before it, the focus and caret there). */
+ * (with a message, the field cut before it, the focus and caret there).
+ * Called while its own message is up, it does nothing and gives 0. */
 WORD CheckNumericField(HWND hwndEdit);
 /* A field's value as the steps read it: atof of its first 7 characters. */
 double ReadLevelField(HWND hDlg, int id);

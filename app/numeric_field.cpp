@@ -7,6 +7,13 @@
 /* A field counts by its first 7 characters, read into a buffer of 8. */
 #define FIELD_TEXT_LEN 8
 
+/* TRUE while a check's message box is up. The box takes the focus from the
+ * field, and a step that checks a field when it loses the focus checks it
+ * again from there, before the box is even shown; that check does nothing,
+ * so the field is cut only when the box has been closed, and no other field
+ * is cut without its own message (the layer shows one box at a time). */
+static BOOL bBoxUp = FALSE;
+
 /* Digits, the point and the blank, each by itself: "1.2.3" and "   " pass,
  * and what they are worth is the step's business. The minus, the comma, an
  * exponent's letter and every character beyond ASCII stop the check.
@@ -19,12 +26,15 @@ WORD CheckNumericField(HWND hwndEdit) {
     char szText[FIELD_TEXT_LEN];
     int len, i;
 
+    if (bBoxUp) return 0;
     len = GetWindowText(hwndEdit, szText, sizeof(szText));
     if (len == 0) return 0;
     for (i = 0; i < len; i++) {
         if ((szText[i] >= '0' && szText[i] <= '9') || szText[i] == '.' || szText[i] == ' ') continue;
+        bBoxUp = TRUE;
         MessageBox(hwndEdit, "Inserire solo numeri, utilizzando il punto come separatore decimale.",
                    "Errore nell'inserimento dei dati!", MB_OK);
+        bBoxUp = FALSE;
         szText[i] = '\0';
         SetWindowText(hwndEdit, szText);
         SetFocus(hwndEdit);

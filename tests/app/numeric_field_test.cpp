@@ -14,6 +14,7 @@ namespace {
 using win16::test::LayerTest;
 
 constexpr const char* kFieldClass = "NumericTestField";
+constexpr const char* kCheckedFieldClass = "NumericTestCheckedField";
 constexpr const char* kOwnerClass = "NumericTestOwner";
 constexpr int kFieldId = 1007;
 
@@ -39,7 +40,21 @@ LRESULT CALLBACK FieldProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProc(h, m, w, l);
 }
 
-LRESULT CALLBACK OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+// A field that tells its window when it loses the focus, as an edit tells
+// its dialog EN_KILLFOCUS; the window checks it then, as the steps do.
+LRESULT CALLBACK CheckedFieldProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_KILLFOCUS) SendMessage(GetParent(h), WM_COMMAND, WPARAM(GetDlgCtrlID(h)), MAKELONG(h, EN_KILLFOCUS));
+    return FieldProc(h, m, w, l);
+}
+
+LRESULT CALLBACK OwnerProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_COMMAND && HIWORD(l) == EN_KILLFOCUS) {
+        const WORD result = CheckNumericField(LOWORD(l));
+        events.push_back("checked on leaving it: " + std::to_string(result));
+        return result;
+    }
+    return DefWindowProc(h, m, w, l);
+}
 
 class BoxObserver : public win16::Observer {
 public:
@@ -60,6 +75,7 @@ protected:
     void SetUp() override {
         LayerTest::SetUp();
         registerClass(kFieldClass, FieldProc);
+        registerClass(kCheckedFieldClass, CheckedFieldProc);
         registerClass(kOwnerClass, OwnerProc);
         owner = CreateWindow(kOwnerClass, "Prova", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200, 0, 0,
                              win16::sys().instance(), nullptr);
@@ -75,8 +91,8 @@ protected:
     }
 
     // A field holding text, with the focus elsewhere and nothing noted yet.
-    HWND fieldWith(const char* text) {
-        HWND f = CreateWindow(kFieldClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, owner, HMENU(kFieldId),
+    HWND fieldWith(const char* text, const char* cls = kFieldClass) {
+        HWND f = CreateWindow(cls, "", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, owner, HMENU(kFieldId),
                               win16::sys().instance(), nullptr);
         SetWindowText(f, text);
         SetFocus(other);
@@ -157,6 +173,37 @@ INSTANTIATE_TEST_SUITE_P(Rejected, CheckNumericFieldTest,
                                            CheckCase{"12 -3", 0, "12 ", 3},
                                            // Only the first rejected character counts.
                                            CheckCase{"1a2b", 0, "1", 1}));
+
+// Opening the box takes the focus from the field that has it, and a step
+// that checks a field on leaving it checks it from there, before the box is
+// shown: that check does nothing. The field being checked is cut once,
+// after the box; another field is not cut without a message of its own (it
+// is checked again when next it is left, or at "Avanti").
+struct FocusCase {
+    const char* name;
+    bool focusOnAnother;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
+
+class CheckFromInsideTheBoxTest : public NumericFieldTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(CheckFromInsideTheBoxTest, DoesNothing) {
+    HWND another = CreateWindow(kCheckedFieldClass, "3x", WS_CHILD | WS_VISIBLE, 10, 70, 60, 20, owner, HMENU(1005),
+                                win16::sys().instance(), nullptr);
+    HWND field = fieldWith("12a4", kCheckedFieldClass);
+    SetFocus(GetParam().focusOnAnother ? another : field);
+    events.clear();
+    script({[&] { key(VK_RETURN); }});
+    EXPECT_EQ(CheckNumericField(field), 0);
+    std::vector<std::string> expected = rejectionOf("12a4", "12", 2);
+    expected.insert(expected.begin(), "checked on leaving it: 0");
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(textOf(another), "3x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, CheckFromInsideTheBoxTest,
+                         ::testing::Values(FocusCase{"the field checked", false}, FocusCase{"another field", true}));
 
 // ---- ReadLevelField -----------------------------------------------------------------
 
