@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
+#include "win16/gdi/canvas.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/window_tree.h"
@@ -209,6 +210,53 @@ TEST_F(PaintTest, ChildDrawingStaysInsideTheChild) {
         }
     EXPECT_EQ(inside, 50 * 40);
     EXPECT_EQ(outside, 0);
+}
+
+// A child's WS_BORDER is one black line round its window rectangle, outside
+// its client area, kept inside its parent's client area, and back after the
+// parent paints over it.
+TEST_F(PaintTest, ChildBorderIsOneBlackLineRoundItsWindow) {
+    HWND parent = topWindow("", WS_POPUP, {0, 0, 200, 200});
+    auto bordered = [&](int x, int y) {
+        HWND c = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, x, y, 50, 40, parent, HMENU(1),
+                              sys().instance(), nullptr);
+        EXPECT_NE(c, 0);
+        return c;
+    };
+    HWND inside = bordered(40, 30);
+    bordered(170, 180);  // reaches out of the parent at the right and the bottom
+    pump();
+    const Surface& s = sys().windows().get(parent)->surface;
+    auto frameIsBlack = [&](const Rect& r) {
+        int black = 0, inner = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const bool edge = x == r.left || x == r.right - 1 || y == r.top || y == r.bottom - 1;
+                (edge ? black : inner) += (s.pixel(x, y) == colors::black) == edge;
+            }
+        return black == 2 * (r.width() + r.height()) - 4 && inner == (r.width() - 2) * (r.height() - 2);
+    };
+    EXPECT_TRUE(frameIsBlack({40, 30, 90, 70}));
+    RECT rc;
+    GetClientRect(inside, &rc);
+    EXPECT_EQ(rc.right, 48);
+    EXPECT_EQ(rc.bottom, 38);
+    EXPECT_EQ(s.pixel(41, 31), colors::white) << "the client area starts inside the line";
+    EXPECT_EQ(s.pixel(39, 50), colors::white) << "and the parent's pixels outside it stay";
+    EXPECT_EQ(s.pixel(170, 185), colors::black);
+    EXPECT_EQ(s.pixel(185, 180), colors::black);
+
+    // What the parent draws covers the border; the child's frame is drawn again after it.
+    HDC dc = GetDC(parent);
+    HBRUSH red = CreateSolidBrush(kRed);
+    RECT all{0, 0, 200, 200};
+    FillRect(dc, &all, red);
+    DeleteObject(red);
+    ReleaseDC(parent, dc);
+    InvalidateRect(parent, nullptr, FALSE);
+    pump();
+    EXPECT_EQ(s.pixel(40, 50), colors::black);
+    EXPECT_EQ(s.pixel(65, 69), colors::black);
 }
 
 }  // namespace

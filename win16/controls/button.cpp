@@ -26,10 +26,7 @@ struct ButtonState : ControlState {
     bool spaceDown = false;  // the space bar went down on it and has not come up
 };
 
-ButtonState* stateOf(HWND hwnd) {
-    Window* w = windowOf(hwnd);
-    return w ? dynamic_cast<ButtonState*>(w->control.get()) : nullptr;
-}
+ButtonState* stateOf(HWND hwnd) { return controlState<ButtonState>(hwnd); }
 
 // What a paint routine needs to know of the button.
 struct Look {
@@ -367,7 +364,7 @@ std::string_view buttonKindName(DWORD style) { return kKinds[style & BS_TYPEMASK
 
 LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
-        if (Window* w = windowOf(hwnd)) w->control = std::make_unique<ButtonState>();
+        makeControlState<ButtonState>(hwnd);
         return DefWindowProc(hwnd, msg, wParam, lParam);
     }
     ButtonState* st = stateOf(hwnd);

@@ -10,10 +10,12 @@ void registerControlClasses() {
         UINT style;
         WNDPROC_T proc;
     };
-    // Buttons take double clicks: a quick second click is a click again.
+    // Buttons take double clicks: a quick second click is a click again. An
+    // edit selects the word under a double click.
     const Entry entries[] = {
         {"BUTTON", CS_DBLCLKS, ButtonWndProc},
         {"STATIC", 0, StaticWndProc},
+        {"EDIT", CS_DBLCLKS, EditWndProc},
     };
     for (const Entry& e : entries) registerBuiltInClass(e.name, e.style, e.proc, 0);
 }

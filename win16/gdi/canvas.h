@@ -25,6 +25,9 @@ public:
     int text(std::string_view cp1252, const Rect& box, unsigned format, Color c);
     int textWidth(std::string_view cp1252) const;
     int lineHeight() const;
+    // From now on draws only inside r (the context's coordinates), within
+    // what the context allowed already.
+    void clip(const Rect& r) { clip_ = clip_.intersect(r.offset(origin_.x, origin_.y)); }
 
 private:
     Surface* surface_ = nullptr;

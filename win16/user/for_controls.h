@@ -3,6 +3,8 @@
 // message the dialog manager sends them.
 #pragma once
 
+#include <memory>
+
 #include "win16/user/window.h"
 
 namespace win16 {
@@ -12,6 +14,18 @@ namespace win16 {
 constexpr UINT kMsgKeyboardClick = 0x0390;
 
 Window* windowOf(HWND h);
+
+// A control keeps its own State in its window: made at WM_NCCREATE, found
+// again from the handle (null once the window is gone).
+template <class State>
+void makeControlState(HWND h) {
+    if (Window* w = windowOf(h)) w->control = std::make_unique<State>();
+}
+template <class State>
+State* controlState(HWND h) {
+    Window* w = windowOf(h);
+    return w ? dynamic_cast<State*>(w->control.get()) : nullptr;
+}
 
 // Registers a class every program finds (a control, the dialog).
 void registerBuiltInClass(const char* name, UINT style, WNDPROC_T proc, HBRUSH background);

@@ -1,5 +1,6 @@
-// The non-client area of top-level windows: border, dialog frame, caption
-// and system-menu box, as Windows 3.1 draws them, and what a point hits.
+// The non-client area: a top-level window's border, dialog frame, caption
+// and system-menu box, a child's border, as Windows 3.1 draws them, and what
+// a point of a top-level window hits.
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/user/internal.h"
@@ -39,11 +40,29 @@ void drawSysMenuBox(Surface& s, const Rect& box) {
     fillSurface(s, {box.right, box.top, box.right + 1, box.bottom}, colors::black);
 }
 
+// A child's WS_BORDER: one black line round its window rectangle, on its
+// top-level window's pixels, as far as its parent's client area shows it.
+void drawChildBorder(Window& w) {
+    Window* parent = win(w.parent);
+    if (!(w.style & WS_BORDER) || !parent) return;
+    Window& top = topLevel(w);
+    const Rect pc = clientInSurface(*parent);
+    const Rect r = w.rect.offset(pc.left, pc.top);
+    const Rect clip = visibleClient(*parent);
+    Surface& s = top.surface;
+    s.fill({r.left, r.top, r.right, r.top + 1}, colors::black, clip);
+    s.fill({r.left, r.bottom - 1, r.right, r.bottom}, colors::black, clip);
+    s.fill({r.left, r.top, r.left + 1, r.bottom}, colors::black, clip);
+    s.fill({r.right - 1, r.top, r.right, r.bottom}, colors::black, clip);
+    if (isVisible(w)) screenChanged(r.intersect(clip).offset(top.rect.left, top.rect.top));
+}
+
 }  // namespace
 
 void drawFrame(Window& w) {
     w.frameDirty = false;
-    if (w.isChild() || w.surface.empty()) return;
+    if (w.isChild()) return drawChildBorder(w);
+    if (w.surface.empty()) return;
     Surface& s = w.surface;
     bool active = sys().focus().active() == w.handle;
     Insets in = frameInsets(w.style);

@@ -95,6 +95,9 @@ void Input::text(const InputEvent& ev) {
 void Input::mouse(const InputEvent& ev) {
     Point pt{ev.x, ev.y};
     cursor_ = pt;
+    // GetKeyState tells a press or a release what Shift and Ctrl were then
+    // (an edit's Shift+click extends its selection).
+    if (ev.kind != InputKind::MouseMove) modifiers_ = ev.modifiers;
     if (dragged_) {
         Window* w = win(dragged_);
         if (w && (ev.kind == InputKind::MouseMove || ev.kind == InputKind::MouseUp))

@@ -15,7 +15,7 @@ public:
     void process(const InputEvent& ev);
 
     Point cursor() const { return cursor_; }
-    unsigned modifiers() const { return modifiers_; }  // Modifier bits of the last key event
+    unsigned modifiers() const { return modifiers_; }  // Modifier bits of the last key or button event
 
     // Moves window with the mouse until the button comes up; grab is where
     // the mouse holds it, relative to its top-left corner.

@@ -88,8 +88,16 @@ BOOL TranslateMessage(const MSG FAR* m) {
             case VK_BACK:
                 sys().queue().post(m->hwnd, WM_CHAR, m->wParam == VK_RETURN ? 13 : m->wParam, m->lParam);
                 return TRUE;
-            default: return FALSE;
+            default: break;
         }
+        // Ctrl with a letter types its control character, Ctrl+A 1 up to
+        // Ctrl+Z 26: how an edit hears Ctrl+C, Ctrl+V and Ctrl+X. (The
+        // driver passes on no text for such a key.)
+        if (m->wParam >= 'A' && m->wParam <= 'Z' && GetKeyState(VK_CONTROL) < 0) {
+            sys().queue().post(m->hwnd, WM_CHAR, WPARAM(m->wParam - 'A' + 1), m->lParam);
+            return TRUE;
+        }
+        return FALSE;
     }
     if (m->message == WM_SYSKEYDOWN) {
         WPARAM vk = m->wParam;

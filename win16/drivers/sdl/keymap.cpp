@@ -151,4 +151,6 @@ unsigned modifierBits(uint16_t mod) {
 
 bool altHeld(uint16_t mod) { return (mod & KMOD_ALT) != 0 && (mod & KMOD_MODE) == 0; }
 
+bool ctrlHeld(uint16_t mod) { return (mod & KMOD_CTRL) != 0 && (mod & (KMOD_ALT | KMOD_MODE)) == 0; }
+
 }  // namespace win16

@@ -21,4 +21,8 @@ unsigned modifierBits(uint16_t mod);
 // mnemonic, not input.
 bool altHeld(uint16_t mod);
 
+// True while Ctrl is held without Alt or AltGr: such a key types no text,
+// its virtual key says what it is (Ctrl+C, say).
+bool ctrlHeld(uint16_t mod);
+
 }  // namespace win16

@@ -302,6 +302,9 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
             // The text follows its key in the queue, so the modifiers of that
             // key tell whether Alt was down when it was typed.
             if (e.text.text[0] == '\0') return false;
+            // Ctrl+letter is a command, not typing: the layer makes its
+            // control character from the key.
+            if (ctrlHeld(lastKeyMod_)) return false;
             if (altHeld(lastKeyMod_)) {
                 // With Alt a key is a mnemonic. Letters and digits are known
                 // from the key itself; other characters ("?" of "&?") only
