@@ -27,6 +27,9 @@ WORD CheckNumericField(HWND hwndEdit) {
     int len, i;
 
     if (bBoxUp) return 0;
+    /* A dialog that ends hides itself first, and its field loses the focus
+     * then: a box now would come from a step the user has already left. */
+    if (!IsWindowVisible(hwndEdit)) return 0;
     len = GetWindowText(hwndEdit, szText, sizeof(szText));
     if (len == 0) return 0;
     for (i = 0; i < len; i++) {

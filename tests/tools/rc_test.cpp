@@ -441,6 +441,12 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         {"IDD_STEP4", step, 187, 175, "Kalto - Informazioni sul rumore"},
         {"IDD_STEP5", step, 187, 170, "Kalto - Scelta del metodo di calcolo"},
         {"IDD_OPZIONI", DS_MODALFRAME | step | WS_VISIBLE, 182, 85, "Opzioni"},
+        {"IDD_SNR", step, 187, 95, "Kalto - SNR"},
+        {"IDD_SNRCORRETTO", step, 187, 95, "Kalto - SNR <corretto>"},
+        {"IDD_BDO", step, 261, 126, "Kalto - Banda d'ottava"},
+        {"IDD_C_HML", step, 185, 143, "Kalto - Controllo HML"},
+        {"IDD_M_HML", step, 185, 125, "Kalto - Metodo HML"},
+        {"IDD_RESULT", step, 186, 94, "Kalto - Risultati del calcolo"},
     };
     ASSERT_EQ(m.dialogs.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -469,6 +475,47 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
             }
         }
     }
+}
+
+// The method steps' fields: each a bordered tab stop; those of the levels
+// and of H, M, L and SNR scroll, the band fields take only what they show.
+TEST(KaltoRc, MethodFields) {
+    rc::Model m = rc::parse(kScript);
+    struct Fields {
+        const char* dialog;
+        std::vector<int> ids;  // in tab order
+        bool scrolls;
+    };
+    std::vector<int> bands;
+    for (int id = 8591; id <= 8604; ++id) bands.push_back(id);
+    const Fields cases[] = {
+        {"IDD_SNR", {1005, 1006}, true},
+        {"IDD_SNRCORRETTO", {1007, 1006}, true},
+        {"IDD_BDO", bands, false},
+        {"IDD_C_HML", {1007, 1019, 1020, 1021}, true},
+        {"IDD_M_HML", {1007, 1005, 1019, 1020, 1021}, true},
+    };
+    for (const Fields& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        const rc::Dialog& d = dialogNamed(m, c.dialog);
+        std::vector<int> edits;
+        for (const rc::Control& ctl : d.controls) {
+            if (ctl.className != "EDIT") continue;
+            edits.push_back(ctl.id);
+            EXPECT_EQ(ctl.style & (WS_BORDER | WS_TABSTOP), uint32_t(WS_BORDER | WS_TABSTOP)) << ctl.id;
+            EXPECT_EQ((ctl.style & ES_AUTOHSCROLL) != 0, c.scrolls) << ctl.id;
+        }
+        EXPECT_EQ(edits, c.ids);
+        // The first tab stop, which takes the focus, is the first field.
+        auto first = std::find_if(d.controls.begin(), d.controls.end(),
+                                  [](const rc::Control& ctl) { return (ctl.style & WS_TABSTOP) != 0; });
+        ASSERT_NE(first, d.controls.end());
+        EXPECT_EQ(first->id, c.ids.front());
+    }
+    // The noise class is one group of two automatic radio buttons.
+    const rc::Dialog& check = dialogNamed(m, "IDD_C_HML");
+    EXPECT_EQ(controlWithId(check, 1017).style & (BS_TYPEMASK | WS_GROUP), uint32_t(BS_AUTORADIOBUTTON | WS_GROUP));
+    EXPECT_EQ(controlWithId(check, 1018).style & (BS_TYPEMASK | WS_GROUP), uint32_t(BS_AUTORADIOBUTTON));
 }
 
 TEST(KaltoRc, CriticalControls) {

@@ -1,0 +1,83 @@
+/* What the five method steps share: the start (centring and the protector's
+ * values from the archive), the check of every field on leaving it and on
+ * "Avanti", the reading, the zero test, and the hand-over to the result. */
+#include "calc/method_step.h"
+
+#include "calc/calc.h"
+
+static double ProtectorValue(const ProtectorRecord* lpProtector, PROTECTORVALUE value) {
+    switch (value) {
+        case PV_H: return lpProtector->H;
+        case PV_M: return lpProtector->M;
+        case PV_L: return lpProtector->L;
+        case PV_SNR: return lpProtector->SNR;
+        default: return lpProtector->bandAttenuation[value - PV_BAND0];
+    }
+}
+
+static void FillFromArchive(const METHODSTEP* lpStep, HWND hDlg) {
+    char szValue[LEVEL_TEXT_LEN];
+    int i;
+
+    for (i = 0; i < lpStep->archiveCount; i++) {
+        FormatLevel(szValue, ProtectorValue(&wizard.selectedProtector, lpStep->archive[i].value));
+        SetDlgItemText(hDlg, lpStep->archive[i].id, szValue);
+    }
+}
+
+static BOOL IsStepField(const METHODSTEP* lpStep, int id) {
+    int i;
+
+    for (i = 0; i < lpStep->fieldCount; i++)
+        if (lpStep->fields[i] == id) return TRUE;
+    return FALSE;
+}
+
+/* "Avanti": every field must pass the check, in the step's order; the first
+ * that fails ends it. Then every value is read, and a value of exactly 0
+ * counts as missing. Only then the step's arithmetic. */
+static void Compute(const METHODSTEP* lpStep, HWND hDlg) {
+    double values[METHOD_MAX_FIELDS];
+    double earLevel;
+    int i;
+
+    for (i = 0; i < lpStep->fieldCount; i++) {
+        if (!CheckNumericField(GetDlgItem(hDlg, lpStep->fields[i]))) {
+            MessageBox(hDlg, "Attenzione: non tutte le caselle di testo contengono un valore numerico.",
+                       "Errore nell'inserimento dei dati!", MB_OK | MB_ICONEXCLAMATION);
+            return;
+        }
+    }
+    for (i = 0; i < lpStep->fieldCount; i++) values[i] = ReadLevelField(hDlg, lpStep->fields[i]);
+    for (i = 0; i < lpStep->fieldCount; i++) {
+        if (values[lpStep->zeroOrder[i]] == 0.0) {
+            MessageBox(hDlg, "Inserire valori numerici!", "Errore", MB_OK);
+            return;
+        }
+    }
+    if (!lpStep->calculate(hDlg, values, &earLevel)) return;
+    wizard.earLevel = earLevel;
+    GoToStep(hDlg, 11);
+}
+
+BOOL MethodStepProc(const METHODSTEP* lpStep, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            CenterWindow(hDlg);
+            if (lpStep->setUp) lpStep->setUp(hDlg);
+            if (wizard.useArchive) FillFromArchive(lpStep, hDlg);
+            return TRUE;
+
+        case WM_COMMAND:
+            switch (wParam) {
+                case IDC_AVANTI: Compute(lpStep, hDlg); return TRUE;
+
+                case IDC_INDIETRO: GoToStep(hDlg, 5); return TRUE;
+            }
+            /* A field that loses the focus is checked at once. */
+            if (IsStepField(lpStep, wParam))
+                return HIWORD(lParam) == EN_KILLFOCUS ? (BOOL)CheckNumericField((HWND)LOWORD(lParam)) : FALSE;
+            break;
+    }
+    return StepDefault(hDlg, message, wParam, lpStep->step);
+}

@@ -1,0 +1,50 @@
+/* Step 11: the level at the worker's ear in its sentence, rated against the
+ * action level; the end of the wizard. */
+#include "app/kalto.h"
+#include "calc/calc.h"
+#include "calc/method_ids.h"
+
+/* The method step that produced the result, by method (1 to 5). */
+static const WORD methodSteps[] = {0, 7, 6, 9, 10, 8};
+
+static void ShowAbout(HWND hDlg) {
+    MessageBox(hDlg,
+               "Kalto " KALTO_VERSION
+               "\r\n\r\n"
+               "Guida nella scelta dell'otoprotettore e valuta la protezione che offre contro il "
+               "rumore dell'ambiente di lavoro.\r\n\r\n"
+               "Il codice sorgente accompagna il programma: il file README.md dice come ottenerlo, "
+               "come costruirlo e come segnalare un problema.",
+               "Kalto - Dispositivi di Protezione Individuale dell'Udito", MB_OK);
+}
+
+BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    char szResult[RESULT_TEXT_LEN];
+
+    (void)lParam;
+    switch (message) {
+        case WM_INITDIALOG: CenterWindow(hDlg); return TRUE;
+
+        case WM_SHOWWINDOW:
+            /* Built as the dialog is shown, from the level just computed. */
+            if (!wParam) return FALSE;
+            BuildResultText(szResult, wizard.earLevel, wizard.actionLevel);
+            SetDlgItemText(hDlg, IDC_RESULT_TEXT, szResult);
+            return TRUE;
+
+        case WM_COMMAND:
+            switch (wParam) {
+                case IDC_AVANTI:
+                    ShowAbout(hDlg);
+                    EndDialog(hDlg, 0);
+                    return TRUE;
+
+                case IDC_INDIETRO:
+                    if (wizard.method >= METHOD_SNR_CORRECTED && wizard.method <= METHOD_OCTAVE_BAND)
+                        GoToStep(hDlg, methodSteps[wizard.method]);
+                    return TRUE;
+            }
+            break;
+    }
+    return StepDefault(hDlg, message, wParam, 11);
+}
