@@ -243,4 +243,28 @@ TEST_F(StepTest, IndietroFromTheResultReopensTheMethodsStep) {
     }
 }
 
+// "?" asks the help engine for the step's own topic and leaves the step open.
+TEST_F(StepTest, HelpAsksForTheStepsOwnTopic) {
+    struct HelpLog : win16::Observer {
+        std::vector<DWORD> contexts;
+        void helpRequested(const std::string& file, UINT command, DWORD data) override {
+            if (file == "kalto.hlp" && command == HELP_CONTEXT) contexts.push_back(data);
+        }
+    } log;
+    win16::sys().setObserver(&log);
+    const std::pair<WORD, DWORD> topics[] = {{6, 49164}, {7, 49165}, {8, 49161}, {9, 49163}, {10, 49162}, {11, 49166}};
+    for (const auto& [step, context] : topics) {
+        SCOPED_TRACE(step);
+        HWND dlg = open(step);
+        ASSERT_TRUE(dlg);
+        log.contexts.clear();
+        command(dlg, IDC_HELP);
+        EXPECT_EQ(log.contexts, std::vector<DWORD>{context});
+        EXPECT_FALSE(ended(dlg));
+        EXPECT_EQ(postedStep(), 0);
+        DestroyWindow(dlg);
+    }
+    win16::sys().setObserver(nullptr);
+}
+
 }  // namespace
