@@ -89,14 +89,21 @@ struct AvantiCase {
 };
 void PrintTo(const AvantiCase& c, std::ostream* os) { *os << c.name; }
 
-class AvantiTest : public StepTest, public ::testing::WithParamInterface<AvantiCase> {};
+class AvantiTest : public StepTest, public ::testing::WithParamInterface<AvantiCase> {
+protected:
+    // The case's step, shown, with its fields typed in; no level yet.
+    HWND typedIn() {
+        wizard.earLevel = -999;
+        HWND dlg = openShown(GetParam().step);
+        EXPECT_TRUE(dlg);
+        for (const auto& [id, text] : GetParam().typed) SetDlgItemText(dlg, id, text);
+        return dlg;
+    }
+};
 
 TEST_P(AvantiTest, StoresTheLevelAndGoesToTheResult) {
     const AvantiCase& c = GetParam();
-    wizard.earLevel = -999;
-    HWND dlg = openShown(c.step);
-    ASSERT_TRUE(dlg);
-    for (const auto& [id, text] : c.typed) SetDlgItemText(dlg, id, text);
+    HWND dlg = typedIn();
     command(dlg, IDC_AVANTI);
     int result = -1;
     EXPECT_TRUE(ended(dlg, &result));
@@ -106,11 +113,7 @@ TEST_P(AvantiTest, StoresTheLevelAndGoesToTheResult) {
 }
 
 TEST_P(AvantiTest, IndietroGoesBackToTheChoiceOfMethod) {
-    const AvantiCase& c = GetParam();
-    wizard.earLevel = -999;
-    HWND dlg = openShown(c.step);
-    ASSERT_TRUE(dlg);
-    for (const auto& [id, text] : c.typed) SetDlgItemText(dlg, id, text);
+    HWND dlg = typedIn();
     command(dlg, IDC_INDIETRO);
     int result = -1;
     EXPECT_TRUE(ended(dlg, &result));
