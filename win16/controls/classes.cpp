@@ -13,9 +13,9 @@ void registerControlClasses() {
     // Buttons take double clicks: a quick second click is a click again. An
     // edit selects the word under a double click.
     const Entry entries[] = {
-        {"BUTTON", CS_DBLCLKS, ButtonWndProc},
-        {"STATIC", 0, StaticWndProc},
-        {"EDIT", CS_DBLCLKS, EditWndProc},
+        {"BUTTON", CS_DBLCLKS, ButtonWndProc},       {"STATIC", 0, StaticWndProc},
+        {"EDIT", CS_DBLCLKS, EditWndProc},           {"COMBOBOX", CS_DBLCLKS, ComboBoxWndProc},
+        {"ComboLBox", CS_DBLCLKS, ComboLBoxWndProc},
     };
     for (const Entry& e : entries) registerBuiltInClass(e.name, e.style, e.proc, 0);
 }

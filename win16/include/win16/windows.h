@@ -375,6 +375,7 @@ typedef DWORD COLORREF;
 #define CBN_EDITCHANGE 5
 #define CBN_EDITUPDATE 6
 #define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
 
 // dialog manager
 #define DM_GETDEFID (WM_USER + 0)
