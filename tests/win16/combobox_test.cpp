@@ -220,6 +220,20 @@ TEST_F(ComboTest, GetTextCopiesTheItemWithItsTerminator) {
     EXPECT_EQ(SendMessage(c, CB_GETLBTEXT, 1, FarPtr(buf)), CB_ERR);
 }
 
+TEST_F(ComboTest, WindowTextIsTheSelectedItem) {
+    HWND c = combo();
+    fill(c, {"Torino", "Bra"});
+    char buf[16] = "xxxxxxxxxxxxxxx";
+    EXPECT_EQ(GetWindowText(c, buf, sizeof buf), 0);
+    EXPECT_EQ(std::string(buf), "");
+    SendMessage(c, CB_SETCURSEL, 0, 0);
+    EXPECT_EQ(GetWindowTextLength(c), 6);
+    EXPECT_EQ(GetWindowText(c, buf, sizeof buf), 6);
+    EXPECT_EQ(std::string(buf), "Torino");
+    EXPECT_EQ(GetWindowText(c, buf, 4), 3);
+    EXPECT_EQ(std::string(buf), "Tor");
+}
+
 TEST_F(ComboTest, EmptyComboHasNoSelection) {
     HWND c = combo();
     EXPECT_EQ(cur(c), CB_ERR);
@@ -608,6 +622,94 @@ TEST_F(ComboTest, ClickOutsideClosesAndGoesNoFurther) {
     click(centreOf(button));
     pump();
     EXPECT_EQ(GetFocus(), button);
+}
+
+TEST_F(ComboTest, ParentMayDestroyTheComboWhileHearingOfAChoice) {
+    HWND c = combo();
+    fill(c, {"a", "b", "c"});
+    focusAndForget(c);
+    click(centreOf(c));
+    pump();
+    ASSERT_NE(list(), 0);
+    messageLog().hook = [c](HWND, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
+        if (msg == WM_COMMAND && HIWORD(lp) == CBN_SELCHANGE && IsWindow(c)) DestroyWindow(c);
+        return std::nullopt;
+    };
+    click(rowPoint(1));
+    pump();
+    EXPECT_FALSE(IsWindow(c));
+    EXPECT_EQ(list(), 0);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(ComboTest, ParentMayRefuseTheDropDownByMovingTheFocus) {
+    HWND c = combo();
+    HWND other = control("BUTTON", BS_PUSHBUTTON, "OK", 200, 200, 60, 20, 9);
+    fill(c, {"a", "b"});
+    focusAndForget(c);
+    messageLog().hook = [other](HWND, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
+        if (msg == WM_COMMAND && HIWORD(lp) == CBN_DROPDOWN) SetFocus(other);
+        return std::nullopt;
+    };
+    key(VK_F4);
+    pump();
+    EXPECT_FALSE(dropped(c));
+    EXPECT_EQ(list(), 0);
+    EXPECT_EQ(GetCapture(), 0);
+    EXPECT_EQ(GetFocus(), other);
+}
+
+TEST_F(ComboTest, DisabledComboDoesNotDrop) {
+    HWND c = combo();
+    fill(c, {"a", "b"});
+    SetFocus(c);
+    EnableWindow(c, FALSE);
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    EXPECT_FALSE(dropped(c));
+    click(centreOf(c));
+    pump();
+    EXPECT_FALSE(dropped(c));
+    EXPECT_EQ(list(), 0);
+}
+
+TEST_F(ComboTest, DisablingADroppedComboClosesItsList) {
+    HWND c = combo();
+    fill(c, {"a", "b"});
+    focusAndForget(c);
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    EnableWindow(c, FALSE);
+    EXPECT_FALSE(dropped(c));
+    EXPECT_EQ(list(), 0);
+    EXPECT_EQ(GetCapture(), 0);
+}
+
+TEST_F(ComboTest, NearTheScreenBottomTheListOpensAbove) {
+    HWND c = control("COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, "", 10, 260, 100, kDroppedH, kId);
+    fill(c, {"a", "b", "c", "d", "e", "f"});
+    // The parent's window reaches the screen's bottom: 480 pixels high.
+    MoveWindow(parent(), 0, 480 - 300, 400, 300, TRUE);
+    focusAndForget(c);
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    RECT r, l;
+    GetWindowRect(c, &r);
+    GetWindowRect(list(), &l);
+    EXPECT_EQ(l.bottom, r.top);
+    EXPECT_GE(l.top, 0);
+}
+
+TEST_F(ComboTest, ChangesWhileDroppedShowInTheList) {
+    HWND c = combo();
+    fill(c, {"a", "b"});
+    focusAndForget(c);
+    SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
+    pump();
+    SendMessage(c, CB_SETCURSEL, 0, 0);
+    pump();
+    EXPECT_EQ(listPixel(3, 1 + itemH() / 2), sysColor(COLOR_HIGHLIGHT));
+    SendMessage(c, CB_RESETCONTENT, 0, 0);
+    pump();
+    EXPECT_EQ(listPixel(3, 1 + itemH() / 2), colors::white);
+    EXPECT_TRUE(selChanges().empty());
 }
 
 // ---- the scroll bar ----------------------------------------------------------------

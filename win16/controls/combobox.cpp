@@ -510,6 +510,18 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             notify(hwnd, CBN_KILLFOCUS);
             return 0;
 
+        // The control's text is the selected item's.
+        case WM_GETTEXTLENGTH: return st->cur >= 0 ? LRESULT(st->items[size_t(st->cur)].size()) : 0;
+        case WM_GETTEXT: {
+            char* out = static_cast<char*>(FarPtrTarget(lParam));
+            if (!out || wParam == 0) return 0;
+            const std::string_view item = st->cur >= 0 ? std::string_view(st->items[size_t(st->cur)]) : "";
+            const size_t n = std::min(item.size(), size_t(wParam) - 1);
+            std::copy_n(item.begin(), n, out);
+            out[n] = '\0';
+            return LRESULT(n);
+        }
+
         case CB_RESETCONTENT:
             st->items.clear();
             st->cur = CB_ERR;
