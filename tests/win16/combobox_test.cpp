@@ -91,6 +91,19 @@ protected:
         pump();
         messageLog().entries.clear();
     }
+    // A combo of these items with the focus, and nothing heard yet.
+    HWND focusedCombo(const std::vector<std::string>& items) {
+        HWND c = combo();
+        fill(c, items);
+        focusAndForget(c);
+        return c;
+    }
+    // Drops the list by a click on the field, as a user does.
+    void clickOpen(HWND c) {
+        click(centreOf(c));
+        pump();
+        EXPECT_NE(list(), 0);
+    }
 };
 
 // ---- the order of a sorted list ------------------------------------------------
@@ -262,9 +275,7 @@ TEST_F(ComboTest, TheControlIsAsHighAsItsFieldAndTheListHoldsTheRest) {
 }
 
 TEST_F(ComboTest, AShortListIsOnlyAsHighAsItsItems) {
-    HWND c = combo();
-    fill(c, {"a", "b"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a", "b"});
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     RECT l;
     GetWindowRect(list(), &l);
@@ -489,9 +500,7 @@ TEST_F(ComboTest, FocusIsNotifiedAndClosesTheList) {
 }
 
 TEST_F(ComboTest, DestroyingTheComboDestroysItsList) {
-    HWND c = combo();
-    fill(c, {"a", "b"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a", "b"});
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     HWND l = list();
     ASSERT_NE(l, 0);
@@ -501,9 +510,7 @@ TEST_F(ComboTest, DestroyingTheComboDestroysItsList) {
 }
 
 TEST_F(ComboTest, ShowDropDownAnswersTrueAndClosesToo) {
-    HWND c = combo();
-    fill(c, {"a"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a"});
     EXPECT_EQ(SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0), TRUE);
     EXPECT_EQ(SendMessage(c, CB_GETDROPPEDSTATE, 0, 0), TRUE);
     EXPECT_EQ(SendMessage(c, CB_SHOWDROPDOWN, FALSE, 0), TRUE);
@@ -561,9 +568,7 @@ TEST_F(ComboTest, ClickOnTheSelectedItemClosesWithoutNotice) {
     fill(c, {"a", "b", "c"});
     SendMessage(c, CB_SETCURSEL, 1, 0);
     focusAndForget(c);
-    click(centreOf(c));
-    pump();
-    ASSERT_NE(list(), 0);
+    clickOpen(c);
     click(rowPoint(1));
     pump();
     EXPECT_FALSE(dropped(c));
@@ -572,9 +577,7 @@ TEST_F(ComboTest, ClickOnTheSelectedItemClosesWithoutNotice) {
 }
 
 TEST_F(ComboTest, PressOnTheFieldDraggedToAnItemChoosesIt) {
-    HWND c = combo();
-    fill(c, {"a", "b", "c", "d"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a", "b", "c", "d"});
     mouse(InputKind::MouseDown, centreOf(c));
     pump();
     ASSERT_TRUE(dropped(c));
@@ -589,12 +592,8 @@ TEST_F(ComboTest, PressOnTheFieldDraggedToAnItemChoosesIt) {
 }
 
 TEST_F(ComboTest, MovingWithoutTheButtonSelectsNothing) {
-    HWND c = combo();
-    fill(c, {"a", "b", "c"});
-    focusAndForget(c);
-    click(centreOf(c));
-    pump();
-    ASSERT_NE(list(), 0);
+    HWND c = focusedCombo({"a", "b", "c"});
+    clickOpen(c);
     mouse(InputKind::MouseMove, rowPoint(2));
     pump();
     EXPECT_TRUE(dropped(c));
@@ -625,12 +624,8 @@ TEST_F(ComboTest, ClickOutsideClosesAndGoesNoFurther) {
 }
 
 TEST_F(ComboTest, ParentMayDestroyTheComboWhileHearingOfAChoice) {
-    HWND c = combo();
-    fill(c, {"a", "b", "c"});
-    focusAndForget(c);
-    click(centreOf(c));
-    pump();
-    ASSERT_NE(list(), 0);
+    HWND c = focusedCombo({"a", "b", "c"});
+    clickOpen(c);
     messageLog().hook = [c](HWND, UINT msg, WPARAM, LPARAM lp) -> std::optional<LRESULT> {
         if (msg == WM_COMMAND && HIWORD(lp) == CBN_SELCHANGE && IsWindow(c)) DestroyWindow(c);
         return std::nullopt;
@@ -673,9 +668,7 @@ TEST_F(ComboTest, DisabledComboDoesNotDrop) {
 }
 
 TEST_F(ComboTest, DisablingADroppedComboClosesItsList) {
-    HWND c = combo();
-    fill(c, {"a", "b"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a", "b"});
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     EnableWindow(c, FALSE);
     EXPECT_FALSE(dropped(c));
@@ -698,9 +691,7 @@ TEST_F(ComboTest, NearTheScreenBottomTheListOpensAbove) {
 }
 
 TEST_F(ComboTest, ChangesWhileDroppedShowInTheList) {
-    HWND c = combo();
-    fill(c, {"a", "b"});
-    focusAndForget(c);
+    HWND c = focusedCombo({"a", "b"});
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     pump();
     SendMessage(c, CB_SETCURSEL, 0, 0);
