@@ -781,6 +781,49 @@ TEST_F(ComboScroll, ArrowsScrollByOneAndStopAtTheEnds) {
     EXPECT_EQ(topItem(), 0);
 }
 
+// A held arrow scrolls again after a pause, then every 50 ms, while the
+// mouse stays on it.
+struct RepeatCase {
+    const char* name;
+    std::vector<uint32_t> waits;  // ms, the mouse held on the down arrow
+    bool moveOff;                 // the mouse leaves the arrow before the waits
+    int topAfter;
+};
+std::ostream& operator<<(std::ostream& os, const RepeatCase& c) { return os << c.name; }
+
+class ComboRepeat : public ComboScroll, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(ComboRepeat, HeldArrowRepeats) {
+    const RepeatCase& r = GetParam();
+    mouse(InputKind::MouseDown, downArrow());
+    pump();
+    if (r.moveOff) {
+        mouse(InputKind::MouseMove, rowPoint(1));
+        pump();
+    }
+    for (uint32_t ms : r.waits) {
+        driver().advanceClock(ms);
+        pump();
+    }
+    mouse(InputKind::MouseUp, downArrow());
+    pump();
+    driver().advanceClock(1000);
+    pump();
+    EXPECT_TRUE(dropped(c_));
+    EXPECT_EQ(cur(c_), CB_ERR);
+    EXPECT_EQ(topItem(), r.topAfter);
+}
+
+const RepeatCase kRepeatCases[] = {
+    {"ReleasedBeforeThePause", {300}, false, 1},
+    {"AfterThePause", {450}, false, 2},
+    {"ThenQuickly", {450, 60, 60, 60}, false, 5},
+    {"StopsAtTheEnd", {450, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}, false, 15},
+    {"NotOffTheArrow", {450, 60, 60}, true, 1},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ComboRepeat, ::testing::ValuesIn(kRepeatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ComboScroll, TrackScrollsByAPageAndTheThumbFollows) {
     const Rect before = thumb();
     click(trackBottom());

@@ -24,6 +24,14 @@ namespace {
 
 constexpr const char* kListClass = "ComboLBox";
 constexpr int kFieldPadding = 3;  // around the text in the field, inside the frame
+// A scroll arrow or the track held down repeats, as a scroll bar does: first
+// after a pause, then quickly.
+constexpr UINT kRepeatTimer = 1;
+constexpr UINT kRepeatFirst = 400;  // ms
+constexpr UINT kRepeatNext = 50;
+
+// What part of the scroll bar a press began on.
+enum class BarPart { none, lineUp, lineDown, pageUp, pageDown };
 
 struct ComboState : ControlState {
     std::vector<std::string> items;  // Windows-1252
@@ -34,6 +42,8 @@ struct ComboState : ControlState {
     bool tracking = false;  // the left button is down since it opened or pressed the list
     bool thumbDrag = false;
     int thumbGrab = 0;  // where in the thumb it was taken, pixels
+    BarPart repeating = BarPart::none;
+    Point mouseAt;  // the last mouse point, list coordinates, while a part repeats
 };
 
 struct ListState : ControlState {
@@ -258,12 +268,19 @@ HWND topLevelOf(HWND hwnd) {
     return hwnd;
 }
 
+void stopRepeating(HWND hwnd, ComboState& st) {
+    if (st.repeating == BarPart::none) return;
+    st.repeating = BarPart::none;
+    KillTimer(hwnd, kRepeatTimer);
+}
+
 void closeList(HWND hwnd, ComboState& st) {
     if (!st.list) return;
     const HWND list = st.list;
     st.list = 0;
     st.tracking = false;
     st.thumbDrag = false;
+    stopRepeating(hwnd, st);
     if (GetCapture() == hwnd) ReleaseCapture();
     DestroyWindow(list);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -336,6 +353,36 @@ void dragThumb(ComboState& st, const ListLayout& l, int y) {
     scrollTo(st, (offset * maxTop(st) + room / 2) / room);
 }
 
+// The part of the scroll bar under p that repeats (not the thumb).
+BarPart partAt(const ListLayout& l, Point p) {
+    if (l.bar.empty() || !l.bar.contains(p) || l.thumb.contains(p)) return BarPart::none;
+    if (l.upArrow.contains(p)) return BarPart::lineUp;
+    if (l.downArrow.contains(p)) return BarPart::lineDown;
+    return p.y < l.thumb.top ? BarPart::pageUp : BarPart::pageDown;
+}
+
+void scrollBy(ComboState& st, BarPart part) {
+    const int page = visibleCount(st);
+    switch (part) {
+        case BarPart::lineUp: scrollTo(st, st.top - 1); break;
+        case BarPart::lineDown: scrollTo(st, st.top + 1); break;
+        case BarPart::pageUp: scrollTo(st, st.top - page); break;
+        case BarPart::pageDown: scrollTo(st, st.top + page); break;
+        case BarPart::none: break;
+    }
+}
+
+// The timer of a held part: it scrolls again while the mouse stays on that
+// part (the track's page stops where the thumb reaches the mouse).
+void repeatTick(HWND hwnd, ComboState& st) {
+    if (!st.list || st.repeating == BarPart::none || GetCapture() != hwnd) {
+        stopRepeating(hwnd, st);
+        return;
+    }
+    if (partAt(layoutOf(st, listClient(st).width()), st.mouseAt) == st.repeating) scrollBy(st, st.repeating);
+    SetTimer(hwnd, kRepeatTimer, kRepeatNext, nullptr);
+}
+
 void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
     const Point p = inList(hwnd, st, lParam);
     const Rect client = listClient(st);
@@ -347,17 +394,16 @@ void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
     }
     const ListLayout l = layoutOf(st, client.width());
     if (!l.bar.empty() && l.bar.contains(p)) {
-        if (l.upArrow.contains(p))
-            scrollTo(st, st.top - 1);
-        else if (l.downArrow.contains(p))
-            scrollTo(st, st.top + 1);
-        else if (l.thumb.contains(p)) {
+        const BarPart part = partAt(l, p);
+        if (part == BarPart::none) {
             st.thumbDrag = true;
             st.thumbGrab = p.y - l.thumb.top;
-        } else if (p.y < l.thumb.top)
-            scrollTo(st, st.top - visibleCount(st));
-        else
-            scrollTo(st, st.top + visibleCount(st));
+            return;
+        }
+        scrollBy(st, part);
+        st.repeating = part;
+        st.mouseAt = p;
+        SetTimer(hwnd, kRepeatTimer, kRepeatFirst, nullptr);
         return;
     }
     st.tracking = true;
@@ -367,6 +413,7 @@ void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
 void droppedMove(HWND hwnd, ComboState& st, LPARAM lParam) {
     const Point p = inList(hwnd, st, lParam);
     const ListLayout l = layoutOf(st, listClient(st).width());
+    st.mouseAt = p;
     if (st.thumbDrag) {
         dragThumb(st, l, p.y);
         return;
@@ -375,6 +422,7 @@ void droppedMove(HWND hwnd, ComboState& st, LPARAM lParam) {
 }
 
 void droppedRelease(HWND hwnd, ComboState& st, LPARAM lParam) {
+    stopRepeating(hwnd, st);
     if (st.thumbDrag) {
         st.thumbDrag = false;
         return;
@@ -476,6 +524,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             return 0;
         }
         case WM_DESTROY:
+            stopRepeating(hwnd, *st);
             if (st->list) {
                 const HWND list = st->list;
                 st->list = 0;
@@ -584,6 +633,9 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             }
             break;
         case WM_CHAR: typed(hwnd, *st, char(wParam)); return 0;
+        case WM_TIMER:
+            if (wParam == kRepeatTimer) repeatTick(hwnd, *st);
+            return 0;
         default: break;
     }
     return DefWindowProc(hwnd, msg, wParam, lParam);
