@@ -14,6 +14,7 @@
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
 #include "win16/system.h"
+#include "win16/user/dialog.h"
 #include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
@@ -1027,6 +1028,50 @@ TEST_F(ComboDialog, TheListBelongsToTheDialogAndLeavesItActive) {
     EXPECT_EQ(GetActiveWindow(), dialog_);
     EXPECT_EQ(GetFocus(), combo_);
     DestroyWindow(dialog_);
+    EXPECT_EQ(list(), 0);
+}
+
+TEST_F(ComboTest, InAModalDialogTheKeysChooseAndThenReachTheDialog) {
+    HWND owner = topWindow();
+    Template t;
+    t.item(kId, "COMBOBOX", "", CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 10, 4, 80, 60)
+        .defButton(IDOK, "OK");
+    HWND dlg = 0, c = 0;
+    messageLog().hook = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
+        if (msg == WM_INITDIALOG) {
+            dlg = h;
+            c = GetDlgItem(h, kId);
+            fill(c, {"tre", "due", "uno"});
+            return TRUE;
+        }
+        if (msg == WM_COMMAND && wp == IDOK) {
+            EndDialog(h, 100 + cur(c));
+            return TRUE;
+        }
+        return std::nullopt;
+    };
+    bool droppedInside = false, activeInside = false, focusInside = false;
+    script({
+        [&] {
+            key(VK_F4);
+            key(VK_DOWN);
+            key(VK_DOWN);
+        },
+        [&] {
+            droppedInside = dropped(c) && list() != 0;
+            activeInside = GetActiveWindow() == dlg;
+            focusInside = GetFocus() == c;
+            key(VK_RETURN);
+        },
+        [&] {
+            EXPECT_FALSE(dropped(c));
+            key(VK_RETURN);
+        },
+    });
+    EXPECT_EQ(dialogBoxIndirect(sys().instance(), t.get(), owner, RecordingDlgProc), 101);  // "tre" after "due"
+    EXPECT_TRUE(droppedInside);
+    EXPECT_TRUE(activeInside);
+    EXPECT_TRUE(focusInside);
     EXPECT_EQ(list(), 0);
 }
 
