@@ -2,11 +2,12 @@
 // button, and a list that drops below them.
 //
 // The combo keeps the items, the selection and the dropped list's scroll
-// position; the dropped list is a top-level popup of the private class
-// "ComboLBox", owned by the dialog so that it is drawn above everything,
-// shown without activation so that the dialog keeps the focus. It only
-// paints: while the list is down the combo holds the mouse capture and the
-// focus, and handles every click and key itself.
+// position; the dropped list is a top-level popup of the layer's own class
+// "ComboLBox", owned by the dialog so that it is drawn above everything, and
+// shown without activation so that the dialog stays active. It only paints:
+// while the list is down the combo keeps the focus, holds the mouse capture,
+// and handles every click and key itself. The program uses no other combo
+// style: CBS_SIMPLE and CBS_DROPDOWN behave as this one.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -195,8 +196,6 @@ void paintList(const ComboState& st, Canvas& c, const Rect& client) {
 
 bool sorted(HWND hwnd) { return (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & CBS_SORT) != 0; }
 
-// A sorted list puts a new item after those equal to it, so that items
-// added in order stay in that order.
 int insertAt(HWND hwnd, ComboState& st, int index, std::string text) {
     if (index < 0 || index > count(st)) index = count(st);
     st.items.insert(st.items.begin() + index, std::move(text));
@@ -206,6 +205,8 @@ int insertAt(HWND hwnd, ComboState& st, int index, std::string text) {
     return index;
 }
 
+// A sorted list puts a new item after those equal to it, so that items
+// added in order stay in that order.
 int addString(HWND hwnd, ComboState& st, std::string text) {
     int index = count(st);
     if (sorted(hwnd))
