@@ -224,24 +224,7 @@ TEST_P(UndoTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
     // The sizes the file takes through the writes of an append.
     start();
     std::vector<std::uintmax_t> sizes;
-    {
-        const WORD next = static_cast<WORD>(GetPrivateProfileInt("NOMEDPI", "Ultimo", 0, path()) + 1);
-        const std::string number = std::to_string(next);
-        ASSERT_TRUE(WritePrivateProfileString("NOMEDPI", "Ultimo", number.c_str(), path()));
-        sizes.push_back(std::filesystem::file_size(file_));
-        ASSERT_TRUE(WritePrivateProfileString("NOMEDPI", number.c_str(), c.name, path()));
-        sizes.push_back(std::filesystem::file_size(file_));
-        for (int k = 0; k < PROTECTOR_VALUES; k++) {
-            char text[LEVEL_TEXT_LEN];
-            FormatLevel(text, k < PROTECTOR_BANDS ? r.bandAttenuation[k]
-                              : k == 7            ? r.H
-                              : k == 8            ? r.M
-                              : k == 9            ? r.L
-                                                  : r.SNR);
-            ASSERT_TRUE(WritePrivateProfileString(c.name, ProtectorKeys[k], text, path()));
-            sizes.push_back(std::filesystem::file_size(file_));
-        }
-    }
+    ASSERT_TRUE(writeAsAppendWould(r, path(), [&] { sizes.push_back(std::filesystem::file_size(file_)); }));
     const std::optional<std::string> after = contents();
 
     for (std::size_t k = 0; k < sizes.size(); k++) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -126,4 +127,32 @@ inline std::string recordSection(const std::string& name) {
     return "[" + name +
            "]\r\n0=20.0\r\n1=21.0\r\n2=22.0\r\n3=23.0\r\n4=24.0\r\n5=25.0\r\n6=26.0\r\nH=30.0\r\nM=25.0\r\nL=20.0\r\nS="
            "28.0\r\n";
+}
+
+// The writes an append makes, one by one with the profile functions on file,
+// each followed by a call of written; false when one failed.
+inline bool writeAsAppendWould(const ProtectorRecord& r, const char* file, const std::function<void()>& written) {
+    const std::string number = std::to_string(GetPrivateProfileInt("NOMEDPI", "Ultimo", 0, file) + 1);
+    if (!WritePrivateProfileString("NOMEDPI", "Ultimo", number.c_str(), file)) return false;
+    written();
+    if (!WritePrivateProfileString("NOMEDPI", number.c_str(), r.name, file)) return false;
+    written();
+    const double values[PROTECTOR_VALUES] = {r.bandAttenuation[0],
+                                             r.bandAttenuation[1],
+                                             r.bandAttenuation[2],
+                                             r.bandAttenuation[3],
+                                             r.bandAttenuation[4],
+                                             r.bandAttenuation[5],
+                                             r.bandAttenuation[6],
+                                             r.H,
+                                             r.M,
+                                             r.L,
+                                             r.SNR};
+    for (int k = 0; k < PROTECTOR_VALUES; k++) {
+        char text[LEVEL_TEXT_LEN];
+        FormatLevel(text, values[k]);
+        if (!WritePrivateProfileString(r.name, ProtectorKeys[k], text, file)) return false;
+        written();
+    }
+    return true;
 }

@@ -28,10 +28,9 @@ std::string nameOf(int i) { return "Protettore " + std::to_string(i); }
 }  // namespace
 
 TEST_F(ArchiveTest, AKilledAppendLeavesTheFileAsBeforeOrAfterOneOfItsWrites) {
-    // The child's appends take about as long as these writes; it is killed
-    // within the first half of that time.
     // Every state the file goes through: the same writes, one by one, on a
-    // file of its own, with the time they take.
+    // file of its own, with the time they take. The child's appends take
+    // about as long; it is killed within the first half of that time.
     std::set<std::string> states;
     const std::string reference = dir_ + "/reference.db";
     { std::ofstream(reference, std::ios::binary) << kStart; }
@@ -43,21 +42,7 @@ TEST_F(ArchiveTest, AKilledAppendLeavesTheFileAsBeforeOrAfterOneOfItsWrites) {
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < kAppends; i++) {
         const ProtectorRecord r = record(nameOf(i).c_str());
-        const std::string number = std::to_string(i + 2);
-        ASSERT_TRUE(WritePrivateProfileString("NOMEDPI", "Ultimo", number.c_str(), reference.c_str()));
-        snapshot();
-        ASSERT_TRUE(WritePrivateProfileString("NOMEDPI", number.c_str(), r.name, reference.c_str()));
-        snapshot();
-        for (int k = 0; k < PROTECTOR_VALUES; k++) {
-            char text[LEVEL_TEXT_LEN];
-            FormatLevel(text, k < PROTECTOR_BANDS ? r.bandAttenuation[k]
-                              : k == 7            ? r.H
-                              : k == 8            ? r.M
-                              : k == 9            ? r.L
-                                                  : r.SNR);
-            ASSERT_TRUE(WritePrivateProfileString(r.name, ProtectorKeys[k], text, reference.c_str()));
-            snapshot();
-        }
+        ASSERT_TRUE(writeAsAppendWould(r, reference.c_str(), snapshot));
     }
     const auto duration = std::chrono::steady_clock::now() - started;
     const std::string finished = [&] {
