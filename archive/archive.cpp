@@ -193,8 +193,11 @@ BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
     if (!ProtectorNameStorable(lpRecord->name) || !ProtectorValuesStorable(lpRecord)) return FALSE;
     if (FindProtectorIndex(lpRecord->name, lpszPath) != 0) return FALSE;
 
+    /* Index numbers are 16-bit: past 65535 the next would be 0, which no
+     * listing reads, and Ultimo 0 would hide every protector. */
     n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
-    snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)(WORD)(n + 1));
+    if (n == 0xFFFF) return FALSE;
+    snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)n + 1);
     for (k = 0; k < PROTECTOR_VALUES; k++) FormatLevel(szValues[k], *RecordValue(lpRecord, k));
 
     bIndexHadKeys = SectionHasKeys(INDEX_SECTION, lpszPath);

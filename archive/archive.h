@@ -37,8 +37,9 @@ void FillProtectorList(HWND hDlg, LPCSTR lpszPath);
  * without case), or 0. */
 WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath);
 /* Stores the record under a new index number. FALSE, with the file as it
- * was, when a write failed, or when the name or a value can't be stored or
- * the name is already in the index. */
+ * was, when a write failed, when the name or a value can't be stored, when
+ * the name is already in the index, or when the index has handed out its
+ * last number (65535). */
 BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath);
 /* Gives the protector of the old name the new name and the eleven value
  * texts (first VALUE_TEXT_LEN characters of each), keeping its index number.

@@ -265,3 +265,21 @@ INSTANTIATE_TEST_SUITE_P(
                                "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n[Orfano]\r\n0=1.0\r\nS=2\r\nX=keep\r\n", "Orfano"},
                       UndoCase{"an entry above Ultimo", "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n2=Oltre\r\n", "Nuovo"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---- The last index number ----------------------------------------------------------
+
+TEST_F(ArchiveTest, AFullIndexIsListedAndSearchedToItsEndAndTakesNoMoreAppends) {
+    const std::string text = "[NOMEDPI]\r\nUltimo=65535\r\n65534=Penultimo\r\n65535=Ultimo\r\n";
+    put(text);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Penultimo", "Ultimo"}));
+    EXPECT_EQ(FindProtectorIndex("Ultimo", path()), 65535);
+    EXPECT_EQ(FindProtectorIndex("Nessuno", path()), 0);
+    const ProtectorRecord r = record("Nuovo");
+    EXPECT_FALSE(AppendProtector(&r, path()));
+    EXPECT_EQ(contents(), text);
+
+    put("[NOMEDPI]\r\nUltimo=65534\r\n");
+    EXPECT_TRUE(AppendProtector(&r, path()));
+    EXPECT_EQ(read("NOMEDPI", "Ultimo"), "65535");
+    EXPECT_EQ(FindProtectorIndex("Nuovo", path()), 65535);
+}

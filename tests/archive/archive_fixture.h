@@ -16,6 +16,7 @@
 #include "archive/archive.h"
 #include "archive/archive_ids.h"
 #include "tests/app/app_fixture.h"
+#include "tests/archive/test_list.h"
 #include "win16/system.h"
 
 // What the test list was sent: "reset" for CB_RESETCONTENT, the text of each
@@ -37,21 +38,9 @@ inline LRESULT CALLBACK TestListProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     return DefWindowProc(h, m, w, l);
 }
 
-inline LRESULT CALLBACK TestParentProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
-
 // A parent window with a child list of id IDC_PROTECTOR_LIST.
 inline HWND makeListDialog() {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = TestListProc;
-    wc.lpszClassName = "TestList";
-    RegisterClass(&wc);
-    WNDCLASS pc{};
-    pc.lpfnWndProc = TestParentProc;
-    pc.lpszClassName = "TestListParent";
-    RegisterClass(&pc);
-    HWND parent = CreateWindow("TestListParent", "", WS_POPUP, 0, 0, 100, 100, 0, 0, win16::sys().instance(), nullptr);
-    CreateWindow("TestList", "", WS_CHILD, 0, 0, 50, 50, parent, (HMENU)IDC_PROTECTOR_LIST, win16::sys().instance(),
-                 nullptr);
+    HWND parent = makeTestListDialog(TestListProc);
     listLog().clear();
     return parent;
 }

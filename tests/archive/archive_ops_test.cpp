@@ -108,18 +108,22 @@ TEST_P(FindTest, FindsTheLowestEqualEntry) {
     EXPECT_EQ(FindProtectorIndex(GetParam().name.c_str(), path()), GetParam().index) << GetParam().what;
 }
 
-const std::string kIndex =
-    "[NOMEDPI]\nUltimo=6\n1=Cuffia A\n2=Tappo\n4=" + std::string("Protettore è"_cp) + "\n5=Tappo\n6=\n";
+// Made when the cases are, not as a constant: clang 14 fails on a
+// namespace-scope string built from "..."_cp.
+std::string indexText() {
+    return "[NOMEDPI]\nUltimo=6\n1=Cuffia A\n2=Tappo\n4=" + std::string("Protettore è"_cp) + "\n5=Tappo\n6=\n";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Names, FindTest,
-    ::testing::Values(FindCase{"same spelling", kIndex, "Cuffia A", 1},
-                      FindCase{"A to Z in another case", kIndex, "cUFFIA a", 1},
-                      FindCase{"an accented letter in another case", kIndex, std::string("Protettore È"_cp), 0},
-                      FindCase{"an accented letter as written", kIndex, std::string("PROTETTORE è"_cp), 4},
-                      FindCase{"under 2 and 5", kIndex, "TAPPO", 2}, FindCase{"a prefix", kIndex, "Cuffia", 0},
-                      FindCase{"a longer name", kIndex, "Cuffia AB", 0}, FindCase{"not there", kIndex, "Nessuno", 0},
-                      FindCase{"no file", "", "Cuffia A", 0}),
+    ::testing::Values(FindCase{"same spelling", indexText(), "Cuffia A", 1},
+                      FindCase{"A to Z in another case", indexText(), "cUFFIA a", 1},
+                      FindCase{"an accented letter in another case", indexText(), std::string("Protettore È"_cp), 0},
+                      FindCase{"an accented letter as written", indexText(), std::string("PROTETTORE è"_cp), 4},
+                      FindCase{"under 2 and 5", indexText(), "TAPPO", 2},
+                      FindCase{"a prefix", indexText(), "Cuffia", 0},
+                      FindCase{"a longer name", indexText(), "Cuffia AB", 0},
+                      FindCase{"not there", indexText(), "Nessuno", 0}, FindCase{"no file", "", "Cuffia A", 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- Value texts ------------------------------------------------------------------
