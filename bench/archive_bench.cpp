@@ -2,7 +2,9 @@
 // index of the largest holds the 65534 first: its numbers are 16-bit), and one
 // parse of the same file for comparison: filling the list reads the file once
 // (the profile store keeps its parsed copy while the file's stamp holds), so
-// it costs about one parse and a look-up per entry, not a parse per entry.
+// it costs one parse (BM_ParseFile) when the file is new to the store and a
+// look-up per entry (BM_FillProtectorList, timed with the parsed copy held),
+// not a parse per entry.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -100,6 +102,7 @@ Fixture& fixture() {
 
 void BM_FillProtectorList(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
+    FillProtectorList(fixture().dialog(), path.c_str());  // the one parse, outside the timing
     for (auto _ : state) FillProtectorList(fixture().dialog(), path.c_str());
     if (listed != indexed(state.range(0))) state.SkipWithError("the list does not hold every protector");
 }
@@ -107,6 +110,7 @@ void BM_FillProtectorList(benchmark::State& state) {
 void BM_FindLastProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
     const std::string last = nameOf(indexed(state.range(0)));
+    FindProtectorIndex(last.c_str(), path.c_str());  // the one parse, outside the timing
     for (auto _ : state) benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
     if (FindProtectorIndex(last.c_str(), path.c_str()) != indexed(state.range(0))) state.SkipWithError("not found");
 }
