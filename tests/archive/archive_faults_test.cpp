@@ -283,3 +283,28 @@ TEST_F(ArchiveTest, AFullIndexIsListedAndSearchedToItsEndAndTakesNoMoreAppends) 
     EXPECT_EQ(read("NOMEDPI", "Ultimo"), "65535");
     EXPECT_EQ(FindProtectorIndex("Nuovo", path()), 65535);
 }
+
+// ---- The boxes' texts ----------------------------------------------------------------
+
+struct BoxTextCase {
+    const char* text;
+    std::vector<std::string> holds;
+};
+
+class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+// In Windows-1252, and naming what it refuses.
+TEST_P(BoxTextTest, SaysWhatIsRefused) {
+    const std::string text = GetParam().text;
+    for (const std::string& part : GetParam().holds) EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.find("\xC3"), std::string::npos) << "UTF-8 left in the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxTextTest,
+                         ::testing::Values(BoxTextCase{ARCHIVE_BAD_NAME_TEXT,
+                                                       {"\"]\"", "\"=\"", "\";\"", "\"[\"", "virgolette", "spazio",
+                                                        "64", "SETTINGS", "NOMEDPI", "pu\xF2"}},
+                                           BoxTextCase{ARCHIVE_NAME_TAKEN_TEXT, {"c'\xE8 gi\xE0", "nome"}},
+                                           BoxTextCase{ARCHIVE_BAD_VALUE_TEXT, {"7", "-9999.9", "99999.9"}},
+                                           BoxTextCase{ARCHIVE_FAILED_CAPTION,
+                                                       {"impossibile aggiungere - modificare"}}));
