@@ -46,13 +46,12 @@ static BOOL IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == 
 void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
     char szKey[NUMBER_TEXT_LEN];
     char szName[PROTECTOR_NAME_LEN + 1];
-    WORD n, i;
+    WORD n;
+    DWORD i; /* 32 bits, so that Ultimo 65535 ends the loop */
 
     SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_RESETCONTENT, 0, 0);
     n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
-    /* i counts in 32 bits so that Ultimo 65535 ends the loop. */
-    for (DWORD d = 1; d <= n; d++) {
-        i = (WORD)d;
+    for (i = 1; i <= n; i++) {
         snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
         if (GetPrivateProfileString(INDEX_SECTION, szKey, "", szName, sizeof(szName), lpszPath) > 0)
             SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_ADDSTRING, 0, FarPtr(szName));
@@ -63,12 +62,13 @@ WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath) {
     char szKey[NUMBER_TEXT_LEN];
     char szEntry[PROTECTOR_NAME_LEN + 1];
     WORD n;
+    DWORD i;
 
     n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
-    for (DWORD d = 1; d <= n; d++) {
-        snprintf(szKey, sizeof(szKey), "%u", (unsigned)d);
+    for (i = 1; i <= n; i++) {
+        snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
         GetPrivateProfileString(INDEX_SECTION, szKey, "", szEntry, sizeof(szEntry), lpszPath);
-        if (NamesEqual(szEntry, lpszName)) return (WORD)d;
+        if (NamesEqual(szEntry, lpszName)) return (WORD)i;
     }
     return 0;
 }
