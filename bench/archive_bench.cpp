@@ -1,0 +1,171 @@
+// The archive operations on data files of 100 to 100,000 protectors (the
+// index of the largest holds the 65534 first: its numbers are 16-bit), and one
+// parse of the same file for comparison: filling the list reads the file once
+// (the profile store keeps its parsed copy while the file's stamp holds), so
+// it costs one parse (BM_ParseFile) when the file is new to the store and a
+// look-up per entry (BM_FillProtectorList, timed with the parsed copy held),
+// not a parse per entry.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "archive/archive.h"
+#include "tests/archive/test_list.h"
+#include "win16/drivers/headless/headless_driver.h"
+#include "win16/kernel/profile.h"
+#include "win16/system.h"
+
+namespace {
+
+long listed = 0;
+
+LRESULT CALLBACK BenchListProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == CB_RESETCONTENT) {
+        listed = 0;
+        return 0;
+    }
+    if (m == CB_ADDSTRING) return ++listed;
+    return DefWindowProc(h, m, w, l);
+}
+
+std::string nameOf(long i) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "Protettore %06ld", i);
+    return name;
+}
+
+// Index numbers are 16-bit, and one is kept free for the append: a file of
+// more protectors indexes the first 65534 of them.
+long indexed(long n) { return n < 65534 ? n : 65534; }
+
+// A data file of n protector sections as appends write them.
+std::string archiveText(long n) {
+    std::string text = "[SETTINGS]\r\nLact=85\r\n[NOMEDPI]\r\nUltimo=" + std::to_string(indexed(n)) + "\r\n";
+    for (long i = 1; i <= indexed(n); i++) text += std::to_string(i) + "=" + nameOf(i) + "\r\n";
+    for (long i = 1; i <= n; i++) {
+        text += "[" + nameOf(i) + "]\r\n";
+        for (const char* line : {"0=20.0", "1=21.0", "2=22.0", "3=23.0", "4=24.0", "5=25.0", "6=26.0", "H=30.0",
+                                 "M=25.0", "L=20.0", "S=28.0"})
+            text += std::string(line) + "\r\n";
+    }
+    return text;
+}
+
+class Fixture {
+public:
+    Fixture() {
+        std::string why;
+        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        driver->open(why);
+        win16::System::start(std::move(driver), why);
+        std::string pattern = (std::filesystem::temp_directory_path() / "archive-bench-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        dialog_ = makeTestListDialog(BenchListProc);
+    }
+    ~Fixture() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        win16::System::stop();
+    }
+
+    HWND dialog() const { return dialog_; }
+
+    // The path of a file of n protectors, written afresh.
+    std::string file(long n) {
+        const std::string path = dir_ + "/kalto-" + std::to_string(n) + ".db";
+        if (!texts_.contains(n)) texts_[n] = archiveText(n);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << texts_[n];
+        return path;
+    }
+    const std::string& text(long n) {
+        if (!texts_.contains(n)) texts_[n] = archiveText(n);
+        return texts_[n];
+    }
+
+private:
+    std::string dir_;
+    HWND dialog_ = 0;
+    std::map<long, std::string> texts_;
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_FillProtectorList(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    FillProtectorList(fixture().dialog(), path.c_str());  // the one parse, outside the timing
+    for (auto _ : state) FillProtectorList(fixture().dialog(), path.c_str());
+    if (listed != indexed(state.range(0))) state.SkipWithError("the list does not hold every protector");
+}
+
+void BM_FindLastProtector(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    const std::string last = nameOf(indexed(state.range(0)));
+    FindProtectorIndex(last.c_str(), path.c_str());  // the one parse, outside the timing
+    for (auto _ : state) benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
+    if (FindProtectorIndex(last.c_str(), path.c_str()) != indexed(state.range(0))) state.SkipWithError("not found");
+}
+
+void BM_AppendProtector(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    ProtectorRecord r{};
+    for (double& v : r.bandAttenuation) v = 20;
+    r.H = r.M = r.L = r.SNR = 25;
+    std::snprintf(r.name, sizeof(r.name), "%s", "Nuovo protettore");
+    for (auto _ : state) {
+        if (!AppendProtector(&r, path.c_str())) state.SkipWithError("append failed");
+        state.PauseTiming();
+        fixture().file(state.range(0));
+        state.ResumeTiming();
+    }
+}
+
+void BM_ReplaceProtector(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    const std::string last = nameOf(indexed(state.range(0)));
+    LPCSTR first[PROTECTOR_VALUES] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    LPCSTR second[PROTECTOR_VALUES] = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
+    bool odd = false;
+    for (auto _ : state) {
+        ReplaceProtector(last.c_str(), last.c_str(), odd ? first : second, path.c_str());
+        odd = !odd;
+    }
+}
+
+void BM_DeleteProtector(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    const std::string last = nameOf(indexed(state.range(0)));
+    for (auto _ : state) {
+        DeleteProtector(last.c_str(), path.c_str());
+        state.PauseTiming();
+        fixture().file(state.range(0));
+        state.ResumeTiming();
+    }
+}
+
+void BM_ParseFile(benchmark::State& state) {
+    const std::string& text = fixture().text(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(win16::ProfileDocument::parse(text));
+}
+
+#define ARCHIVE_SIZES ->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)
+
+BENCHMARK(BM_FillProtectorList) ARCHIVE_SIZES;
+BENCHMARK(BM_FindLastProtector) ARCHIVE_SIZES;
+BENCHMARK(BM_AppendProtector) ARCHIVE_SIZES;
+BENCHMARK(BM_ReplaceProtector) ARCHIVE_SIZES;
+BENCHMARK(BM_DeleteProtector) ARCHIVE_SIZES;
+BENCHMARK(BM_ParseFile) ARCHIVE_SIZES;
+
+}  // namespace
+
+BENCHMARK_MAIN();

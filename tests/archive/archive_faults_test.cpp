@@ -1,0 +1,310 @@
+// What the archive refuses so that no protector's data is lost or corrupted.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/archive/archive_fixture.h"
+#include "win16/cp1252.h"
+
+namespace {
+
+const std::string kTwo =
+    "[NOMEDPI]\r\nUltimo=2\r\n1=Cuffia A\r\n2=Tappo B\r\n" + recordSection("Cuffia A") + recordSection("Tappo B");
+
+LPCSTR kValues[PROTECTOR_VALUES] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+
+}  // namespace
+
+// ---- Names ----------------------------------------------------------------------
+
+struct NameCase {
+    std::string name;
+    bool storable;
+    // Whether the profile functions themselves carry it back unchanged as a
+    // section name and as a value; false where a raw write would lose it.
+    bool readsBackRaw;
+};
+
+class NameTest : public ArchiveTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(NameTest, StorableExactlyWhenTheFileGivesTheNameBack) {
+    const NameCase& c = GetParam();
+    EXPECT_EQ(ProtectorNameStorable(c.name.c_str()), c.storable) << "[" << c.name << "]";
+
+    // Written raw, as an index entry and as a section.
+    put("");
+    const bool written = WritePrivateProfileString("NOMEDPI", "1", c.name.c_str(), path()) &&
+                         WritePrivateProfileString(c.name.c_str(), "0", "20.0", path());
+    std::vector<char> entry(PROTECTOR_NAME_LEN + 1);
+    GetPrivateProfileString("NOMEDPI", "1", "", entry.data(), static_cast<int>(entry.size()), path());
+    const bool back = written && c.name == entry.data() && read(c.name, "0") == "20.0" &&
+                      read("SETTINGS", "0") == "<absent>" && read("NOMEDPI", "0") == "<absent>";
+    EXPECT_EQ(back, c.readsBackRaw) << "[" << c.name << "]";
+
+    put(kTwo);
+    const ProtectorRecord r = record(c.name.substr(0, PROTECTOR_NAME_LEN).c_str());
+    if (c.name.size() <= PROTECTOR_NAME_LEN) {
+        EXPECT_EQ(AppendProtector(&r, path()), c.storable);
+        if (c.storable) {
+            EXPECT_EQ(FindProtectorIndex(c.name.c_str(), path()), 3);
+            EXPECT_EQ(read(c.name, "S"), "28.0");
+        } else {
+            EXPECT_EQ(contents(), kTwo);
+        }
+    }
+
+    put(kTwo);
+    ReplaceProtector("Tappo B", c.name.c_str(), kValues, path());
+    if (c.storable) {
+        EXPECT_EQ(FindProtectorIndex(c.name.c_str(), path()), 2);
+        EXPECT_EQ(read(c.name, "S"), "11");
+    } else {
+        EXPECT_EQ(contents(), kTwo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameTest,
+    ::testing::Values(NameCase{"Cuffia Z", true, true}, NameCase{std::string("Protettore è"_cp), true, true},
+                      NameCase{"a;b [c] \"d\" x", false, false}, NameCase{"a [b", true, true},
+                      NameCase{"\"quoted", true, true}, NameCase{"quoted\"", true, true}, NameCase{"\"", true, true},
+                      NameCase{"tab\tinside", true, true}, NameCase{std::string(64, 'n'), true, true},
+                      NameCase{std::string(65, 'n'), false, false}, NameCase{"Cuffia]", false, false},
+                      NameCase{" Cuffia", false, false}, NameCase{"Cuffia ", false, false},
+                      NameCase{"\tCuffia", false, false}, NameCase{"\"Cuffia\"", false, false},
+                      NameCase{"\"\"", false, false}, NameCase{"Cuffia\nB", false, false},
+                      NameCase{"Cuffia\rB", false, false},  // Reads back, but an empty entry is a hole.
+                      NameCase{"", false, true}, NameCase{"SETTINGS", false, false}, NameCase{"settings", false, false},
+                      NameCase{"NomeDpi", false, false}, NameCase{"NOMEDPI ", false, false},
+                      // Carried back here, refused for other readers' sake.
+                      NameCase{"a=b", false, true}, NameCase{";Cuffia", false, true}, NameCase{"[Cuffia", false, true}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---- Names already in the archive ------------------------------------------------
+
+struct TakenCase {
+    const char* name;
+    const char* oldName;  // nullptr for an append
+    bool taken;
+};
+
+class TakenTest : public ArchiveTest, public ::testing::WithParamInterface<TakenCase> {};
+
+TEST_P(TakenTest, ANameHeldByAnotherProtectorIsRefused) {
+    const TakenCase& c = GetParam();
+    put(kTwo);
+    EXPECT_EQ(ProtectorNameTaken(c.name, c.oldName, path()), c.taken);
+    if (c.oldName == nullptr) {
+        const ProtectorRecord r = record(c.name);
+        EXPECT_EQ(AppendProtector(&r, path()), !c.taken);
+    } else {
+        ReplaceProtector(c.oldName, c.name, kValues, path());
+    }
+    if (c.taken) {
+        EXPECT_EQ(contents(), kTwo);
+    } else {
+        EXPECT_EQ(read(c.name, "0"), c.oldName ? "1" : "20.0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TakenTest,
+    ::testing::Values(TakenCase{"Cuffia A", nullptr, true}, TakenCase{"CUFFIA a", nullptr, true},
+                      TakenCase{"Cuffia B", nullptr, false}, TakenCase{"Cuffia A", "Tappo B", true},
+                      TakenCase{"cuffia a", "Tappo B", true}, TakenCase{"Tappo B", "Tappo B", false},
+                      TakenCase{"TAPPO B", "Tappo B", false}, TakenCase{"Tappo C", "Tappo B", false}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---- Values -----------------------------------------------------------------------
+
+struct ValueCase {
+    double value;
+    bool storable;
+};
+
+class ValueTest : public ArchiveTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(ValueTest, AValueWhoseTextIsLongerThanSevenIsRefused) {
+    for (int k = 0; k < PROTECTOR_VALUES; k++) {
+        ProtectorRecord r = record("Cuffia C");
+        if (k < PROTECTOR_BANDS) r.bandAttenuation[k] = GetParam().value;
+        if (k == 7) r.H = GetParam().value;
+        if (k == 8) r.M = GetParam().value;
+        if (k == 9) r.L = GetParam().value;
+        if (k == 10) r.SNR = GetParam().value;
+        EXPECT_EQ(ProtectorValuesStorable(&r), GetParam().storable) << ProtectorKeys[k];
+        put(kTwo);
+        EXPECT_EQ(AppendProtector(&r, path()), GetParam().storable) << ProtectorKeys[k];
+        if (!GetParam().storable) {
+            EXPECT_EQ(contents(), kTwo);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ValueTest,
+                         ::testing::Values(ValueCase{99999.9, true}, ValueCase{99999.94, true},
+                                           ValueCase{99999.95, false}, ValueCase{123456.0, false},
+                                           ValueCase{-9999.9, true}, ValueCase{-9999.94, true},
+                                           ValueCase{-9999.95, false}, ValueCase{9999999.0, false},
+                                           ValueCase{1e300, false}, ValueCase{-1e300, false},
+                                           ValueCase{1.0 / 0.0, false}, ValueCase{0.5, true}));
+
+// ---- A name no longer in the index ------------------------------------------------
+
+TEST_F(ArchiveTest, ReplaceAndDeleteOfANameNoLongerInTheIndexChangeNothing) {
+    const std::string text = kTwo + "[Sparito]\r\n0=1.0\r\n";
+    put(text);
+    ReplaceProtector("Sparito", "Nuovo", kValues, path());
+    EXPECT_EQ(contents(), text);
+    DeleteProtector("Sparito", path());
+    EXPECT_EQ(contents(), text);
+    ReplaceProtector("", "Nuovo", kValues, path());
+    DeleteProtector("", path());
+    EXPECT_EQ(contents(), text);
+}
+
+// A file whose index was emptied by another program meanwhile.
+TEST_F(ArchiveTest, DeleteWithTheIndexGoneWritesNoKeyZero) {
+    put("[NOMEDPI]\r\n0=x\r\n[A]\r\n0=1\r\n");
+    DeleteProtector("A", path());
+    ReplaceProtector("A", "B", kValues, path());
+    EXPECT_EQ(contents(), "[NOMEDPI]\r\n0=x\r\n[A]\r\n0=1\r\n");
+}
+
+// ---- A failed append leaves the file as it was ---------------------------------
+
+// The writes fail for real: the process may write no file larger than a
+// limit, and each write of an append makes the file larger, so a limit just
+// below the size the k-th write gives makes that write fail with the first
+// k - 1 done. Taking writes back shrinks the file, so they pass the limit.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignore, &previous_);
+        ::getrlimit(RLIMIT_FSIZE, &limit_);
+        const rlimit small{bytes, limit_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &limit_);
+        ::sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+
+private:
+    rlimit limit_{};
+    struct sigaction previous_ {};
+};
+
+struct UndoCase {
+    const char* what;
+    std::optional<std::string> before;  // nullopt: no file
+    const char* name;
+};
+
+class UndoTest : public ArchiveTest, public ::testing::WithParamInterface<UndoCase> {
+protected:
+    void start() {
+        if (GetParam().before) {
+            put(*GetParam().before);
+        } else {
+            std::filesystem::remove(file_);
+        }
+    }
+};
+
+TEST_P(UndoTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
+    const UndoCase& c = GetParam();
+    const ProtectorRecord r = record(c.name);
+
+    // The sizes the file takes through the writes of an append.
+    start();
+    std::vector<std::uintmax_t> sizes;
+    ASSERT_TRUE(writeAsAppendWould(r, path(), [&] { sizes.push_back(std::filesystem::file_size(file_)); }));
+    const std::optional<std::string> after = contents();
+
+    for (std::size_t k = 0; k < sizes.size(); k++) {
+        if (k > 0 && sizes[k] == sizes[k - 1]) continue;  // a write that grows nothing can't be made to fail
+        start();
+        BOOL appended;
+        {
+            FileSizeLimit limit(sizes[k] - 1);
+            appended = AppendProtector(&r, path());
+        }
+        EXPECT_FALSE(appended) << c.what << ": write " << k + 1;
+        if (c.before) {
+            EXPECT_EQ(contents(), c.before) << c.what << ": write " << k + 1;
+        } else {
+            // The profile functions can't remove the file: it is left empty, which reads as none.
+            EXPECT_TRUE(!contents() || contents()->empty()) << c.what << ": write " << k + 1 << "\n" << *contents();
+        }
+    }
+
+    start();
+    {
+        FileSizeLimit limit(sizes.back());
+        EXPECT_TRUE(AppendProtector(&r, path())) << c.what;
+    }
+    EXPECT_EQ(contents(), after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UndoTest,
+    ::testing::Values(UndoCase{"no file", std::nullopt, "Cuffia A"},
+                      UndoCase{"only the action level", "[SETTINGS]\r\nLact=90\r\n", "Cuffia A"},
+                      UndoCase{"two protectors", kTwo, "Inserto C"},
+                      UndoCase{"Ultimo 9 becomes 10, with holes",
+                               "[NOMEDPI]\r\nUltimo=9\r\n3=Cuffia A\r\n" + recordSection("Cuffia A"), "Inserto C"},
+                      UndoCase{"an LF file with comments", "; archivio\n[NOMEDPI]\nUltimo=1\n1=A\n; fine\n[A]\n0=1.0\n",
+                               "B"},
+                      UndoCase{"a section of that name without an index entry",
+                               "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n[Orfano]\r\n0=1.0\r\nS=2\r\nX=keep\r\n", "Orfano"},
+                      UndoCase{"an entry above Ultimo", "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n2=Oltre\r\n", "Nuovo"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---- The last index number ----------------------------------------------------------
+
+TEST_F(ArchiveTest, AFullIndexIsListedAndSearchedToItsEndAndTakesNoMoreAppends) {
+    const std::string text = "[NOMEDPI]\r\nUltimo=65535\r\n65534=Penultimo\r\n65535=Ultimo\r\n";
+    put(text);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"Penultimo", "Ultimo"}));
+    EXPECT_EQ(FindProtectorIndex("Ultimo", path()), 65535);
+    EXPECT_EQ(FindProtectorIndex("Nessuno", path()), 0);
+    const ProtectorRecord r = record("Nuovo");
+    EXPECT_FALSE(AppendProtector(&r, path()));
+    EXPECT_EQ(contents(), text);
+
+    put("[NOMEDPI]\r\nUltimo=65534\r\n");
+    EXPECT_TRUE(AppendProtector(&r, path()));
+    EXPECT_EQ(read("NOMEDPI", "Ultimo"), "65535");
+    EXPECT_EQ(FindProtectorIndex("Nuovo", path()), 65535);
+}
+
+// ---- The boxes' texts ----------------------------------------------------------------
+
+struct BoxTextCase {
+    const char* text;
+    std::vector<std::string> holds;
+};
+
+class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+// In Windows-1252, and naming what it refuses.
+TEST_P(BoxTextTest, SaysWhatIsRefused) {
+    const std::string text = GetParam().text;
+    for (const std::string& part : GetParam().holds) EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_EQ(text.find("\xC3"), std::string::npos) << "UTF-8 left in the text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxTextTest,
+                         ::testing::Values(BoxTextCase{ARCHIVE_BAD_NAME_TEXT,
+                                                       {"\"]\"", "\"=\"", "\";\"", "\"[\"", "virgolette", "spazio",
+                                                        "64", "SETTINGS", "NOMEDPI", "pu\xF2"}},
+                                           BoxTextCase{ARCHIVE_NAME_TAKEN_TEXT, {"c'\xE8 gi\xE0", "nome"}},
+                                           BoxTextCase{ARCHIVE_BAD_VALUE_TEXT, {"7", "-9999.9", "99999.9"}},
+                                           BoxTextCase{ARCHIVE_FAILED_CAPTION,
+                                                       {"impossibile aggiungere - modificare"}}));
