@@ -16,7 +16,7 @@ const STEPROW StepTable[STEP_COUNT + 1] = {
     {"IDD_C_HML", C_HML_DLGPROC, 0xC00B},
     {"IDD_M_HML", M_HML_DLGPROC, 0xC00A},
     {"IDD_RESULT", RESULT_DLGPROC, 0xC00E},
-    {"IDD_SELECT", NULL, 0xC003},
+    {"IDD_SELECT", SELECT_DLGPROC, 0xC003},
 };
 
 short RunStep(HWND hwndMain, WORD step) {

@@ -447,6 +447,7 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         {"IDD_C_HML", step, 185, 143, "Kalto - Controllo HML"},
         {"IDD_M_HML", step, 185, 125, "Kalto - Metodo HML"},
         {"IDD_RESULT", step, 186, 94, "Kalto - Risultati del calcolo"},
+        {"IDD_SELECT", step, 281, 225, "Kalto - Selezione del DPI dall'archivio"},
     };
     ASSERT_EQ(m.dialogs.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -512,6 +513,22 @@ TEST(KaltoRc, MethodFields) {
         ASSERT_NE(first, d.controls.end());
         EXPECT_EQ(first->id, c.ids.front());
     }
+    // The archive's list: a sorted drop-down list without an edit part, with a
+    // scroll bar; its band fields in the screen's order, 8 kHz before 4 kHz.
+    const rc::Dialog& select = dialogNamed(m, "IDD_SELECT");
+    const rc::Control& list = controlWithId(select, 1023);
+    EXPECT_EQ(list.className, "COMBOBOX");
+    EXPECT_EQ(list.style & (0x03u | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP),
+              uint32_t(CBS_DROPDOWNLIST | CBS_SORT | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP));
+    std::vector<int> selectEdits;
+    for (const rc::Control& ctl : select.controls)
+        if (ctl.className == "EDIT") selectEdits.push_back(ctl.id);
+    EXPECT_EQ(selectEdits, (std::vector<int>{8598, 8599, 8600, 8601, 8602, 8604, 8603, 1019, 1020, 1021, 1006, 1022}));
+    EXPECT_LT(controlWithId(select, 8604).x, controlWithId(select, 8603).x);
+    for (int id : {8598, 8599, 8600, 8601, 8602, 8603, 8604})
+        EXPECT_EQ(controlWithId(select, id).style & ES_AUTOHSCROLL, 0u);
+    for (int id : {1019, 1020, 1021, 1006, 1022}) EXPECT_NE(controlWithId(select, id).style & ES_AUTOHSCROLL, 0u);
+
     // The noise class is one group of two automatic radio buttons.
     const rc::Dialog& check = dialogNamed(m, "IDD_C_HML");
     EXPECT_EQ(controlWithId(check, 1017).style & (BS_TYPEMASK | WS_GROUP), uint32_t(BS_AUTORADIOBUTTON | WS_GROUP));
