@@ -118,6 +118,34 @@ private:
         driver_.pushEvent(e);
     }
 
+    // Press at from, the mouse moved there to to in a few steps, release
+    // at to: a press dragged off its control makes no click.
+    void drag(win16::Point from, win16::Point to) {
+        constexpr int kSteps = 4;
+        win16::InputEvent e;
+        e.button = win16::ButtonLeft;
+        e.x = from.x;
+        e.y = from.y;
+        e.kind = win16::InputKind::MouseMove;
+        driver_.pushEvent(e);
+        e.kind = win16::InputKind::MouseDown;
+        driver_.pushEvent(e);
+        e.kind = win16::InputKind::MouseMove;
+        for (int i = 1; i <= kSteps; ++i) {
+            e.x = from.x + (to.x - from.x) * i / kSteps;
+            e.y = from.y + (to.y - from.y) * i / kSteps;
+            driver_.pushEvent(e);
+        }
+        e.kind = win16::InputKind::MouseUp;
+        driver_.pushEvent(e);
+    }
+
+    void pushKind(win16::InputKind kind) {
+        win16::InputEvent e;
+        e.kind = kind;
+        driver_.pushEvent(e);
+    }
+
     void clickTarget(const std::string& target, int button) {
         HWND active = GetActiveWindow();
         if (!active) error("no active window for click " + target);
@@ -161,6 +189,16 @@ private:
             int x = 0, y = 0;
             if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) error("click-at takes X Y");
             click(x, y, verb == "click-at" ? win16::ButtonLeft : win16::ButtonRight);
+        } else if (verb == "drag") {
+            win16::Point from, to;
+            if (std::sscanf(rest.c_str(), "%d %d %d %d", &from.x, &from.y, &to.x, &to.y) != 4)
+                error("drag takes X1 Y1 X2 Y2");
+            drag(from, to);
+        } else if (verb == "deactivate") {
+            // Another desktop window takes the focus, and gives it back.
+            pushKind(win16::InputKind::AppDeactivate);
+        } else if (verb == "activate") {
+            pushKind(win16::InputKind::AppActivate);
         } else if (verb == "wait") {
             char* end = nullptr;
             unsigned long ms = std::strtoul(rest.c_str(), &end, 10);

@@ -86,7 +86,12 @@ void Transcript::dump() {
     for (HWND h : win16::sys().windows().zorder()) {
         win16::Window* w = win16::win(h);
         if (!w || w->remote || !(w->style & WS_VISIBLE)) continue;
-        line(placed(h, "window") + (GetActiveWindow() == h ? " active" : ""));
+        std::string state;
+        if (GetActiveWindow() == h)
+            // As its caption is drawn: the program's active window shows
+            // inactive while another application has the focus.
+            state = w->ncActive ? " active" : " active, caption inactive";
+        line(placed(h, "window") + state);
         for (HWND c : w->children()) {
             win16::Window* k = win16::win(c);
             if (!k) continue;

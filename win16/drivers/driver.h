@@ -11,16 +11,18 @@
 namespace win16 {
 
 enum class InputKind {
-    KeyDown,    // vk, modifiers
-    KeyUp,      // vk, modifiers
-    Text,       // text: UTF-8 of what a key typed; with ModAlt a mnemonic that is no letter or digit
-    MouseDown,  // x, y (screen), button
-    MouseUp,    // x, y, button
-    MouseMove,  // x, y
-    Close,      // the user closed the OS window: the active window's Close
-    Raise,      // another start of the program asked this one to come to the front
-    Expose,     // the OS window needs the screen presented again
-    Resize,     // the screen changed size: width, height
+    KeyDown,        // vk, modifiers
+    KeyUp,          // vk, modifiers
+    Text,           // text: UTF-8 of what a key typed; with ModAlt a mnemonic that is no letter or digit
+    MouseDown,      // x, y (screen), button
+    MouseUp,        // x, y, button
+    MouseMove,      // x, y
+    Close,          // the user closed the OS window: the active window's Close
+    Raise,          // another start of the program asked this one to come to the front
+    Expose,         // the OS window needs the screen presented again
+    Resize,         // the screen changed size: width, height
+    AppDeactivate,  // another desktop window took the keyboard focus
+    AppActivate,    // the OS window has the keyboard focus again
 };
 
 enum Modifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };

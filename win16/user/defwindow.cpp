@@ -14,7 +14,10 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_NCCREATE: return TRUE;
         case WM_NCPAINT: drawFrame(*w); return 0;
-        case WM_NCACTIVATE: w->frameDirty = true; return TRUE;
+        case WM_NCACTIVATE:
+            w->ncActive = wp != 0;
+            w->frameDirty = true;
+            return TRUE;
         case WM_NCHITTEST: return w->isChild() ? HTCLIENT : hitTestFrame(*w, pointOf(lp));
         case WM_NCLBUTTONDOWN:
             if (wp == HTCAPTION && !w->isChild()) {

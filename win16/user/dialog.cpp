@@ -174,14 +174,14 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE) {
                 if (HWND f = focusToRestore(h, d))
-                    dialogSetFocus(h, f);
+                    dialogSetFocus(f);
                 else
                     SetFocus(h);  // nothing to take it: the dialog keeps it
             }
             return 0;
         case WM_SETFOCUS:
             // The dialog itself passes the focus on to its control.
-            if (HWND f = focusToRestore(h, d)) dialogSetFocus(h, f);
+            if (HWND f = focusToRestore(h, d)) dialogSetFocus(f);
             return 0;
         case WM_CLOSE: {
             HWND cancel = GetDlgItem(h, IDCANCEL);
@@ -202,7 +202,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case DM_SETDEFID: d.defId = wp; return TRUE;
         case WM_NEXTDLGCTL: {
             HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, sys().focus().focus(), wp != 0);
-            if (next) dialogSetFocus(h, next);
+            if (next) dialogSetFocus(next);
             return 0;
         }
         case WM_GETDLGCODE: return 0;

@@ -24,8 +24,14 @@ int dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND own
 // The dialog window that contains hwnd (hwnd itself when it is one), or 0.
 HWND dialogOf(HWND hwnd);
 // Moves the focus to ctl the way the dialog manager does (an edit gets its
-// whole text selected, the default push button follows the focus).
-void dialogSetFocus(HWND dialog, HWND ctl);
+// whole text selected).
+void dialogSetFocus(HWND ctl);
+// The focus has just moved to focus: where that is a dialog's control, the
+// push button with the focus wears the default look, or the dialog's default
+// button when the focus is on another kind of control. Every focus change
+// comes by here, however it came (a key, a press, the program, the
+// activation giving it back).
+void defaultButtonFollowsFocus(HWND focus);
 // Runs a modal loop for dialog until it ends; owner is re-enabled after.
 int runModal(HWND dialog, HWND owner);
 // The class of every dialog window, "#32770".

@@ -70,7 +70,7 @@ bool mnemonic(HWND dlg, char ch) {
             size_t at = size_t(std::find(controls.begin(), controls.end(), c) - controls.begin());
             for (size_t j = at + 1; j < controls.size(); ++j)
                 if (usable(controls[j]) && hasStyle(controls[j], WS_TABSTOP)) {
-                    dialogSetFocus(dlg, controls[j]);
+                    dialogSetFocus(controls[j]);
                     break;
                 }
         } else if (isPushButton(code)) {
@@ -78,7 +78,7 @@ bool mnemonic(HWND dlg, char ch) {
             // so the field being edited is checked by the step itself.
             sendCommand(dlg, c, w->id);
         } else {
-            dialogSetFocus(dlg, c);
+            dialogSetFocus(c);
             if (win(c)) sendMsg(c, kMsgKeyboardClick, 0, 0);
         }
         return true;
@@ -90,17 +90,21 @@ bool shiftDown() { return (sys().input().modifiers() & ModShift) != 0; }
 
 }  // namespace
 
-void dialogSetFocus(HWND dlg, HWND ctl) {
+void dialogSetFocus(HWND ctl) {
     if (!win(ctl)) return;
     SetFocus(ctl);
     if (sys().focus().focus() != ctl) return;
-    UINT code = dlgCode(ctl);
-    if (code & DLGC_HASSETSEL) sendMsg(ctl, EM_SETSEL, 0, MAKELONG(0, 32767));
+    if (dlgCode(ctl) & DLGC_HASSETSEL) sendMsg(ctl, EM_SETSEL, 0, MAKELONG(0, 32767));
+}
+
+void defaultButtonFollowsFocus(HWND focus) {
+    const HWND dlg = dialogOf(focus);
+    const HWND ctl = controlOf(dlg, focus);
+    Window* d = win(dlg);
+    if (!ctl || !d || !d->dialog) return;
     // The default look follows the focus among push buttons, and goes back
     // to the dialog's default button when the focus is elsewhere.
-    Window* d = win(dlg);
-    if (!d || !d->dialog) return;
-    HWND wanted = isPushButton(code) ? ctl : GetDlgItem(dlg, d->dialog->defId);
+    HWND wanted = isPushButton(dlgCode(ctl)) ? ctl : GetDlgItem(dlg, d->dialog->defId);
     for (HWND c : controlsOf(dlg)) {
         UINT cc = dlgCode(c);
         if (!isPushButton(cc)) continue;
@@ -158,7 +162,7 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
                 case VK_TAB: {
                     if (code & DLGC_WANTTAB) return FALSE;
                     HWND next = GetNextDlgTabItem(dlg, focus, shiftDown());
-                    if (next) dialogSetFocus(dlg, next);
+                    if (next) dialogSetFocus(next);
                     return TRUE;
                 }
                 case VK_LEFT:
@@ -169,7 +173,7 @@ BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
                     bool back = m->wParam == VK_LEFT || m->wParam == VK_UP;
                     HWND next = GetNextDlgGroupItem(dlg, focus, back);
                     if (next && next != controlOf(dlg, focus)) {
-                        dialogSetFocus(dlg, next);
+                        dialogSetFocus(next);
                         // Moving onto an auto radio button checks it.
                         Window* nw = win(next);
                         if (nw && (dlgCode(next) & DLGC_RADIOBUTTON) && (nw->style & BS_TYPEMASK) == BS_AUTORADIOBUTTON)

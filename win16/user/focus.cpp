@@ -21,6 +21,16 @@ void Focus::activate(HWND h) {
         updateTitle();
         return;
     }
+    if (!appActive_) {
+        // Another application has the desktop's focus: the program's own
+        // activation moves all the same, and is told nothing now. The window
+        // that lost it heard WM_ACTIVATE(WA_INACTIVE) when the application
+        // did, and there is no focus to take away; the new one hears
+        // WM_NCACTIVATE and WM_ACTIVATE when the program is active again.
+        active_ = h;
+        updateTitle();
+        return;
+    }
     if (win(old)) {
         sendMsg(old, WM_NCACTIVATE, 0, 0);
         sendMsg(old, WM_ACTIVATE, WA_INACTIVE, MAKELONG(h, 0));
@@ -52,14 +62,19 @@ HWND Focus::setFocus(HWND h) {
         if (focus_ == h) return old;
         old = focus_;
     }
-    focus_ = h;
     // A dialog remembers the control that had the focus last, to give it back
     // when the dialog is active again: after a modal dialog it owned, say,
     // which took the focus away from it by disabling it first.
     if (HWND d = dialogOf(h); d && d != h) win(d)->dialog->focusSave = h;
+    // While another application is active no window of the program has the
+    // focus: the dialog's record above is where it goes when the program
+    // comes back.
+    if (!appActive_) return old;
+    focus_ = h;
     if (old && win(old)) sendMsg(old, WM_KILLFOCUS, h, 0);
     // The window that lost the focus may have moved it on meanwhile.
     if (h && focus_ == h && win(h)) sendMsg(h, WM_SETFOCUS, old, 0);
+    if (h && focus_ == h) defaultButtonFollowsFocus(h);
     return old;
 }
 
@@ -73,6 +88,51 @@ void Focus::hidden(HWND top, HWND next) {
         focus_ = 0;
         sendMsg(lost, WM_KILLFOCUS, 0, 0);
     }
+}
+
+// Windows 3.1 names the other task in wParam's companion; the desktop's
+// other programs are no tasks of ours, so it is 0, as is the window the
+// activation goes to or comes from in WM_ACTIVATE.
+void Focus::appDeactivated() {
+    if (!appActive_) return;
+    appActive_ = false;
+    // The active window stays recorded: it is the program's, the one that is
+    // active again when the program comes back, and what GetActiveWindow
+    // answers meanwhile (Windows would name the other program's window,
+    // which is none of ours: owners, modal loops and the script runner go on
+    // finding their window).
+    if (win(active_)) {
+        sendMsg(active_, WM_NCACTIVATE, FALSE, 0);
+        if (win(active_)) sendMsg(active_, WM_ACTIVATE, WA_INACTIVE, 0);
+    }
+    tellApp(FALSE);
+    if (focus_) {
+        HWND lost = focus_;
+        focus_ = 0;
+        if (win(lost)) sendMsg(lost, WM_KILLFOCUS, 0, 0);
+    }
+}
+
+void Focus::appActivated(HWND h) {
+    if (appActive_) return;
+    appActive_ = true;
+    tellApp(TRUE);
+    Window* w = win(h);
+    if (w && !w->isChild() && !w->remote) active_ = h;
+    if (win(active_)) {
+        sendMsg(active_, WM_NCACTIVATE, TRUE, 0);
+        // The dialog gives the focus back to the control that had it.
+        if (win(active_)) sendMsg(active_, WM_ACTIVATE, WA_ACTIVE, 0);
+    }
+    updateTitle();
+}
+
+void Focus::tellApp(BOOL active) {
+    // Every top-level window of the program, shown or not; a procedure may
+    // destroy windows meanwhile, so the list is taken first.
+    const std::vector<HWND> tops = sys().windows().zorder();
+    for (HWND t : tops)
+        if (Window* tw = win(t); tw && !tw->remote) sendMsg(t, WM_ACTIVATEAPP, WPARAM(active), 0);
 }
 
 HWND Focus::setCapture(HWND h) {

@@ -64,7 +64,9 @@ void drawFrame(Window& w) {
     if (w.isChild()) return drawChildBorder(w);
     if (w.surface.empty()) return;
     Surface& s = w.surface;
-    bool active = sys().focus().active() == w.handle;
+    // The window's own state, not whether it is the active one: while
+    // another application has the focus the active window is drawn inactive.
+    bool active = w.ncActive;
     Insets in = frameInsets(w.style);
     Rect all = s.bounds();
     Color frameColor = active ? colors::activeCaption : colors::inactiveCaption;

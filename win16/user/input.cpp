@@ -118,6 +118,9 @@ void Input::mouse(const InputEvent& ev) {
     HWND top = topLevelAt(pt);
     Window* t = win(top);
     if (!t || !isEnabled(*t)) return;
+    // A press on the program while another application is active makes it
+    // the active one again, and then acts as any press does.
+    if (down && !sys().focus().appActive()) sys().focus().appActivated(top);
     if (down && sys().focus().active() != top) sys().focus().activate(top);
     int hit = int16_t(sendMsg(top, WM_NCHITTEST, 0, pointParam(pt)));
     if (hit == HTCLIENT) {
@@ -137,9 +140,15 @@ void Input::mouse(const InputEvent& ev) {
 void Input::process(const InputEvent& ev) {
     System& s = sys();
     switch (ev.kind) {
+        // While another application is active the keyboard is its own: a key
+        // that arrives all the same reaches no window of ours.
         case InputKind::KeyDown:
-        case InputKind::KeyUp: key(ev); break;
-        case InputKind::Text: text(ev); break;
+        case InputKind::KeyUp:
+            if (s.focus().appActive()) key(ev);
+            break;
+        case InputKind::Text:
+            if (s.focus().appActive()) text(ev);
+            break;
         case InputKind::MouseDown:
         case InputKind::MouseUp:
         case InputKind::MouseMove: mouse(ev); break;
@@ -158,6 +167,8 @@ void Input::process(const InputEvent& ev) {
             break;
         case InputKind::Expose: s.screen().changed(s.screen().bounds()); break;
         case InputKind::Resize: s.screen().resize(ev.width, ev.height); break;
+        case InputKind::AppDeactivate: s.focus().appDeactivated(); break;
+        case InputKind::AppActivate: s.focus().appActivated(); break;
     }
 }
 

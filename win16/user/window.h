@@ -43,6 +43,9 @@ struct Window {
     Rect updateRect;  // invalid part of the client area, client coordinates
     bool eraseNeeded = false;
     bool frameDirty = false;  // the non-client area must be drawn again
+    // The caption is drawn in the active colours: what the last WM_NCACTIVATE
+    // that reached DefWindowProc said.
+    bool ncActive = false;
     bool destroying = false;
     bool remote = false;  // stands for the main window of another running instance
     Surface surface;      // top-level windows: their whole window rectangle

@@ -79,6 +79,9 @@ bool SdlDriver::open(std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Kalto");
+    // The click that brings the window forward is a click as well, as a
+    // click on an inactive window is in Windows: the layer acts on it.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only the ordinary sound servers: SDL's "disk" would make a beep a file,
     // and ALSA is worth trying only where there is a sound card.
     std::error_code ec;
@@ -346,6 +349,8 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
                     event.kind = InputKind::Expose;
                     return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindowSize(event);
+                case SDL_WINDOWEVENT_FOCUS_LOST: event.kind = InputKind::AppDeactivate; return true;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: event.kind = InputKind::AppActivate; return true;
                 default: return false;
             }
         default:
