@@ -105,39 +105,31 @@ private:
         driver_.pushEvent(up);
     }
 
-    void click(int x, int y, int button) {
+    void mouse(win16::InputKind kind, int x, int y, int button = win16::ButtonLeft) {
         win16::InputEvent e;
+        e.kind = kind;
         e.x = x;
         e.y = y;
         e.button = button;
-        e.kind = win16::InputKind::MouseMove;
-        driver_.pushEvent(e);
-        e.kind = win16::InputKind::MouseDown;
-        driver_.pushEvent(e);
-        e.kind = win16::InputKind::MouseUp;
         driver_.pushEvent(e);
     }
 
-    // Press at from, the mouse moved there to to in a few steps, release
-    // at to: a press dragged off its control makes no click.
+    void click(int x, int y, int button) {
+        mouse(win16::InputKind::MouseMove, x, y, button);
+        mouse(win16::InputKind::MouseDown, x, y, button);
+        mouse(win16::InputKind::MouseUp, x, y, button);
+    }
+
+    // The left button pressed at from, the mouse moved to to in even steps,
+    // as a hand would, and released there.
     void drag(win16::Point from, win16::Point to) {
-        constexpr int kSteps = 4;
-        win16::InputEvent e;
-        e.button = win16::ButtonLeft;
-        e.x = from.x;
-        e.y = from.y;
-        e.kind = win16::InputKind::MouseMove;
-        driver_.pushEvent(e);
-        e.kind = win16::InputKind::MouseDown;
-        driver_.pushEvent(e);
-        e.kind = win16::InputKind::MouseMove;
-        for (int i = 1; i <= kSteps; ++i) {
-            e.x = from.x + (to.x - from.x) * i / kSteps;
-            e.y = from.y + (to.y - from.y) * i / kSteps;
-            driver_.pushEvent(e);
-        }
-        e.kind = win16::InputKind::MouseUp;
-        driver_.pushEvent(e);
+        constexpr int kSteps = 8;
+        mouse(win16::InputKind::MouseMove, from.x, from.y);
+        mouse(win16::InputKind::MouseDown, from.x, from.y);
+        for (int i = 1; i <= kSteps; ++i)
+            mouse(win16::InputKind::MouseMove, from.x + (to.x - from.x) * i / kSteps,
+                  from.y + (to.y - from.y) * i / kSteps);
+        mouse(win16::InputKind::MouseUp, to.x, to.y);
     }
 
     void pushKind(win16::InputKind kind) {
@@ -190,10 +182,13 @@ private:
             if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) error("click-at takes X Y");
             click(x, y, verb == "click-at" ? win16::ButtonLeft : win16::ButtonRight);
         } else if (verb == "drag") {
-            win16::Point from, to;
-            if (std::sscanf(rest.c_str(), "%d %d %d %d", &from.x, &from.y, &to.x, &to.y) != 4)
-                error("drag takes X1 Y1 X2 Y2");
-            drag(from, to);
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+            if (std::sscanf(rest.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2) != 4) error("drag takes X1 Y1 X2 Y2");
+            drag({x1, y1}, {x2, y2});
+        } else if (verb == "resize") {
+            int w = 0, h = 0;
+            if (std::sscanf(rest.c_str(), "%d %d", &w, &h) != 2 || w <= 0 || h <= 0) error("resize takes W H");
+            driver_.resizeScreen(w, h);
         } else if (verb == "deactivate") {
             // Another desktop window takes the focus, and gives it back.
             pushKind(win16::InputKind::AppDeactivate);

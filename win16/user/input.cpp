@@ -1,5 +1,7 @@
 #include "win16/user/input.h"
 
+#include <algorithm>
+
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
 
@@ -43,12 +45,44 @@ UINT frameMessage(InputKind kind, bool right, bool dblclk) {
 }  // namespace
 
 void Input::startDrag(HWND window, Point grab) {
+    Window* w = win(window);
+    if (!w) return;
     dragged_ = window;
     grab_ = grab;
+    // Windows 3.1 moves only an outline of the window (its "full drag"
+    // came later): the window is drawn once, where the button comes up,
+    // however long the way there. The outline shows from the press on.
+    sys().screen().setOutline(w->rect);
+}
+
+void Input::endDrag() {
+    dragged_ = 0;
+    sys().screen().setOutline({});
+}
+
+void Input::drag(const InputEvent& ev) {
+    Window* w = win(dragged_);
+    if (!w) {
+        endDrag();
+        return;
+    }
+    // The pointer, and with it the point of the caption it holds, stays on
+    // the screen: a window dragged past an edge keeps a piece of its caption
+    // in reach.
+    const Rect screen = sys().screen().bounds();
+    cursor_ = {std::clamp(ev.x, 0, std::max(screen.right - 1, 0)), std::clamp(ev.y, 0, std::max(screen.bottom - 1, 0))};
+    const Rect to = w->rect.offset(cursor_.x - grab_.x - w->rect.left, cursor_.y - grab_.y - w->rect.top);
+    if (ev.kind == InputKind::MouseMove) {
+        sys().screen().setOutline(to);
+    } else if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft) {
+        const HWND h = dragged_;
+        endDrag();
+        MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
+    }
 }
 
 void Input::forget(HWND h) {
-    if (dragged_ == h) dragged_ = 0;
+    if (dragged_ == h) endDrag();
     if (lastPress_.window == h) lastPress_ = {};
 }
 
@@ -68,6 +102,12 @@ bool Input::secondPress(HWND window, bool client, int button, Point p) {
 
 void Input::key(const InputEvent& ev) {
     modifiers_ = ev.modifiers;
+    if (dragged_) {
+        // The move takes the keyboard while it lasts, as Windows' does; Esc
+        // ends it with the window where it was.
+        if (ev.kind == InputKind::KeyDown && ev.vk == VK_ESCAPE) endDrag();
+        return;
+    }
     HWND target = keyboardTarget();
     if (!target) return;
     bool alt = (ev.modifiers & ModAlt) != 0;
@@ -78,6 +118,7 @@ void Input::key(const InputEvent& ev) {
 }
 
 void Input::text(const InputEvent& ev) {
+    if (dragged_) return;  // typed during a move: the move has the keyboard
     HWND target = keyboardTarget();
     for (char32_t u : utf8ToCodepoints(ev.text)) {
         auto c = unicodeToCp1252(u);
@@ -99,10 +140,7 @@ void Input::mouse(const InputEvent& ev) {
     // (an edit's Shift+click extends its selection).
     if (ev.kind != InputKind::MouseMove) modifiers_ = ev.modifiers;
     if (dragged_) {
-        Window* w = win(dragged_);
-        if (w && (ev.kind == InputKind::MouseMove || ev.kind == InputKind::MouseUp))
-            MoveWindow(dragged_, pt.x - grab_.x, pt.y - grab_.y, w->rect.width(), w->rect.height(), TRUE);
-        if (ev.kind == InputKind::MouseUp || !w) dragged_ = 0;
+        drag(ev);
         return;
     }
     const bool down = ev.kind == InputKind::MouseDown;
@@ -120,7 +158,12 @@ void Input::mouse(const InputEvent& ev) {
     if (!t || !isEnabled(*t)) return;
     // A press on the program while another application is active makes it
     // the active one again, and then acts as any press does.
-    if (down && !sys().focus().appActive()) sys().focus().appActivated(top);
+    if (down && !sys().focus().appActive()) {
+        sys().focus().appActivated(top);
+        // The desktop's keyboard comes along: a window manager gives it on
+        // the click, and the driver takes it where none runs.
+        sys().driver().raise();
+    }
     if (down && sys().focus().active() != top) sys().focus().activate(top);
     int hit = int16_t(sendMsg(top, WM_NCHITTEST, 0, pointParam(pt)));
     if (hit == HTCLIENT) {

@@ -1,6 +1,6 @@
 // The driver's input turned into the messages a Windows program expects:
 // keys to the focus, the mouse to the window under it (or to the capture),
-// double clicks, and a window dragged by its caption.
+// double clicks, and a window moved by its caption.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,11 @@ public:
     Point cursor() const { return cursor_; }
     unsigned modifiers() const { return modifiers_; }  // Modifier bits of the last key or button event
 
-    // Moves window with the mouse until the button comes up; grab is where
-    // the mouse holds it, relative to its top-left corner.
+    // Moves an outline of window with the mouse, and the window to it when
+    // the left button comes up; grab is where the mouse holds it, relative
+    // to its top-left corner. Esc meanwhile leaves the window where it was.
     void startDrag(HWND window, Point grab);
+    bool dragging() const { return dragged_ != 0; }
     // A destroyed window is neither dragged nor the first half of a double click.
     void forget(HWND h);
 
@@ -36,6 +38,9 @@ private:
     void mouse(const InputEvent& ev);
     // Whether a press of button on window at p completes a double click.
     bool secondPress(HWND window, bool client, int button, Point p);
+    // The mouse while a window is being moved; ends the drag on the release.
+    void drag(const InputEvent& ev);
+    void endDrag();
 
     Point cursor_;
     unsigned modifiers_ = 0;

@@ -1,5 +1,6 @@
 // The composed screen: every visible top-level window's surface, by
-// Z-order, over the desktop, and the part of it the driver has not shown yet.
+// Z-order, over the desktop, the outline of a window being moved, and the
+// part of it the driver has not shown yet.
 #pragma once
 
 #include "win16/gdi/surface.h"
@@ -17,14 +18,24 @@ public:
 
     // Part of the screen must be composed again.
     void changed(const Rect& r);
-    // The driver's screen changed size: everything is composed again.
+    // The driver's screen changed size: everything is composed again, and a
+    // top-level window the new size leaves out of reach is moved back in.
     void resize(int width, int height);
     // Composes what changed and hands it to the driver.
     void present();
 
+    // The outline that stands for a window while the mouse moves it (screen
+    // coordinates), drawn over every window; an empty one takes it away.
+    void setOutline(const Rect& r);
+    Rect outline() const { return outline_; }
+
 private:
+    void drawOutline(const Rect& clip);
+    void keepWindowsInside();
+
     Surface pixels_;
     Rect dirty_;
+    Rect outline_;
 };
 
 }  // namespace win16

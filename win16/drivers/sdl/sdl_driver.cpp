@@ -100,7 +100,23 @@ bool SdlDriver::open(std::string& error) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("Kalto: cannot open the display: ") + SDL_GetError();
+        // SDL says only "x11 not available", whatever the display was: the
+        // user is told which display was tried, from which variable, and
+        // what its failure means (a display of a server that has stopped, of
+        // another machine, or simply mistyped).
+        auto tried = [](const char* variable, const char* silence) {
+            const char* name = std::getenv(variable);
+            if (!name || !*name) return std::string();
+            return '"' + std::string(name) + "\" (" + variable + "): " + silence;
+        };
+        if (envSet("SDL_VIDEODRIVER")) {
+            error = std::string("Kalto: cannot open the display: ") + SDL_GetError();
+        } else {
+            const std::string x11 = tried("DISPLAY", "no X server answers there");
+            const std::string wayland = tried("WAYLAND_DISPLAY", "no Wayland compositor answers there");
+            error =
+                "Kalto: cannot open the display " + x11 + (x11.empty() || wayland.empty() ? "" : "; nor ") + wayland;
+        }
         SDL_Quit();
         return false;
     }
@@ -235,6 +251,9 @@ void SdlDriver::raise() {
     if (!shown_) show();
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_.get());
     SDL_RaiseWindow(window_.get());
+    // Raising asks a window manager for the focus; where none runs, nothing
+    // else would give the keyboard to the window the user just chose.
+    SDL_SetWindowInputFocus(window_.get());
 }
 
 void SdlDriver::beep() { beeper_.beep(); }
