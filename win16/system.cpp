@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "win16/controls/controls.h"
 #include "win16/drivers/driver.h"
@@ -29,6 +32,28 @@ std::unique_ptr<System>& current() {
     return instance;
 }
 
+// 8 pt at 96 dpi; the System font of a VGA screen has a 16-pixel cell on
+// an em of 14.
+constexpr int kDialogFontPixels = 11;
+constexpr int kSystemFontPixels = 14;
+
+// A font never changes once opened: every System of the process (a test
+// starts one per case) shares the faces opened for the first.
+std::shared_ptr<const Font> openFont(const FontRequest& request, const char* role, std::string& error) {
+    static std::vector<std::pair<std::string, std::shared_ptr<const Font>>> opened;
+    const std::string key = request.family + "/" + std::to_string(request.pixels) + (request.bold ? "b" : "");
+    for (const auto& [k, font] : opened)
+        if (k == key) return font;
+    std::string why;
+    std::shared_ptr<const Font> font = Font::open(request, why);
+    if (!font) {
+        error = std::string("cannot open ") + role + ": " + why;
+        return nullptr;
+    }
+    opened.emplace_back(key, font);
+    return font;
+}
+
 }  // namespace
 
 System& System::get() {
@@ -42,13 +67,11 @@ System& System::get() {
 
 System* System::start(std::unique_ptr<Driver> driver, std::string& error) {
     current().reset();
-    std::string why;
-    std::unique_ptr<Font> font = Font::open("MS Sans Serif", 8, why);
-    if (!font) {
-        error = "cannot open the dialog font: " + why;
-        return nullptr;
-    }
-    current() = std::make_unique<System>(std::move(driver), std::move(font));
+    Fonts fonts;
+    fonts.dialog = openFont({"MS Sans Serif", kDialogFontPixels, false}, "the dialog font", error);
+    if (fonts.dialog) fonts.system = openFont({"System", kSystemFontPixels, true}, "the System font", error);
+    if (!fonts.system) return nullptr;
+    current() = std::make_unique<System>(std::move(driver), std::move(fonts));
     // The classes are registered once the parts they use are all there.
     registerDialogClass();
     registerControlClasses();
@@ -59,9 +82,9 @@ void System::stop() { current().reset(); }
 
 bool System::running() { return current() != nullptr; }
 
-System::System(std::unique_ptr<Driver> driver, std::unique_ptr<Font> font)
+System::System(std::unique_ptr<Driver> driver, Fonts fonts)
     : driver_(std::move(driver)),
-      font_(std::move(font)),
+      fonts_(std::move(fonts)),
       windows_(std::make_unique<WindowTree>()),
       focus_(std::make_unique<Focus>()),
       queue_(std::make_unique<MessageQueue>()),

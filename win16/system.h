@@ -47,13 +47,17 @@ class System {
 public:
     static System& get();
     // Replaces the one System by a new one on driver, with the dialog font
-    // opened (tests and the start-up). Null, with error set to a sentence
-    // for the user, when the font can't be opened.
+    // and the System font opened (tests and the start-up). Null, with error
+    // set to a sentence for the user, when a font can't be opened.
     static System* start(std::unique_ptr<Driver> driver, std::string& error);
     static void stop();
     static bool running();
 
-    System(std::unique_ptr<Driver> driver, std::unique_ptr<Font> font);
+    struct Fonts {
+        std::shared_ptr<const Font> dialog;  // "MS Sans Serif" 8 pt, of the dialogs and their controls
+        std::shared_ptr<const Font> system;  // the bold System font, of captions and message texts
+    };
+    System(std::unique_ptr<Driver> driver, Fonts fonts);
     ~System();
     System(const System&) = delete;
     System& operator=(const System&) = delete;
@@ -65,7 +69,8 @@ public:
     Input& input() { return *input_; }
     Screen& screen() { return *screen_; }
     GdiTables& gdi() { return *gdi_; }
-    const Font& font() const { return *font_; }  // the dialog font
+    const Font& font() const { return *fonts_.dialog; }  // the dialog font
+    const Font& systemFont() const { return *fonts_.system; }
     Caret& caret() { return *caret_; }
     Clipboard& clipboard() { return *clipboard_; }
     MessageBoxCalls& messageBoxes() { return *messageBoxes_; }
@@ -90,7 +95,7 @@ private:
     static constexpr HINSTANCE kInstance = 0x1234;
 
     std::unique_ptr<Driver> driver_;
-    std::unique_ptr<Font> font_;
+    Fonts fonts_;
     std::unique_ptr<WindowTree> windows_;
     std::unique_ptr<Focus> focus_;
     std::unique_ptr<MessageQueue> queue_;

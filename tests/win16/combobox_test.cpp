@@ -61,6 +61,9 @@ protected:
         }
         return 0;
     }
+    // A column of the dropped list between its border and the items' text:
+    // it has the colour of the row, never ink.
+    static constexpr int kBeforeText = 2;
     static Color listPixel(int x, int y) { return sys().windows().get(list())->surface.pixel(x, y); }
     static Point listPoint(int x, int y) {
         RECT r;
@@ -697,10 +700,10 @@ TEST_F(ComboTest, ChangesWhileDroppedShowInTheList) {
     pump();
     SendMessage(c, CB_SETCURSEL, 0, 0);
     pump();
-    EXPECT_EQ(listPixel(3, 1 + itemH() / 2), sysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(listPixel(kBeforeText, 1 + itemH() / 2), sysColor(COLOR_HIGHLIGHT));
     SendMessage(c, CB_RESETCONTENT, 0, 0);
     pump();
-    EXPECT_EQ(listPixel(3, 1 + itemH() / 2), colors::white);
+    EXPECT_EQ(listPixel(kBeforeText, 1 + itemH() / 2), colors::white);
     EXPECT_TRUE(selChanges().empty());
 }
 
@@ -857,11 +860,11 @@ TEST_F(ComboScroll, KeyboardKeepsTheSelectionInSightAndTheThumbInStep) {
     EXPECT_EQ(thumb().bottom, height_ - bw());
     // The last item is highlighted on the bottom row.
     const int y = 1 + 4 * itemH() + itemH() / 2;
-    EXPECT_EQ(listPixel(3, y), sysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(listPixel(kBeforeText, y), sysColor(COLOR_HIGHLIGHT));
     key(VK_HOME);
     pump();
     EXPECT_EQ(thumb().top, bw());
-    EXPECT_EQ(listPixel(3, 1 + itemH() / 2), sysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(listPixel(kBeforeText, 1 + itemH() / 2), sysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(topItem(), 0);
 }
 
@@ -872,7 +875,7 @@ TEST_F(ComboScroll, OpeningAgainShowsTheSelection) {
     pump();
     int highlighted = -1;
     for (int row = 0; row < 5; ++row)
-        if (listPixel(3, 1 + row * itemH() + itemH() / 2) == sysColor(COLOR_HIGHLIGHT)) highlighted = row;
+        if (listPixel(kBeforeText, 1 + row * itemH() + itemH() / 2) == sysColor(COLOR_HIGHLIGHT)) highlighted = row;
     EXPECT_GE(highlighted, 0);
 }
 
@@ -952,8 +955,8 @@ TEST_F(ComboTest, DroppedLookHighlightsTheSelectedItemAboveEverything) {
     EXPECT_EQ(rowOf1.right, r.right - 1) << "no scroll bar for three items";
     key(VK_DOWN);
     pump();
-    EXPECT_EQ(listPixel(3, 1 + 2 * itemH() + 1), sysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(listPixel(3, 1 + itemH() + 1), colors::white);
+    EXPECT_EQ(listPixel(kBeforeText, 1 + 2 * itemH() + 1), sysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(listPixel(kBeforeText, 1 + itemH() + 1), colors::white);
 }
 
 // ---- in a dialog -------------------------------------------------------------------

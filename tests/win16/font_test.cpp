@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -64,30 +70,169 @@ TEST(DialogFont, HasTheBaseUnitsOfMsSansSerif) {
     EXPECT_LT(f->ascent(), f->height());
 }
 
+TEST(SystemFont, HasTheCellOfTheSystemFont) {
+    std::string error;
+    auto f = Font::open(FontRequest{"System", 14, true}, error);
+    ASSERT_NE(f, nullptr) << error;
+    EXPECT_EQ(f->height(), 16);
+    EXPECT_GT(f->ascent(), 0);
+    EXPECT_LT(f->ascent(), f->height());
+    // Bold: the same text takes more ink than in the regular outline face
+    // of that em height.
+    auto regular = Font::open(FontRequest{"Liberation Sans", 14, false}, error);
+    ASSERT_NE(regular, nullptr) << error;
+    Surface bold(300, 20, kPaper), thin(300, 20, kPaper);
+    f->drawText(bold, 0, 0, "Kalto - Quesito n. 1", kInk, bold.bounds());
+    regular->drawText(thin, 0, 0, "Kalto - Quesito n. 1", kInk, thin.bounds());
+    EXPECT_GT(inkCount(bold, bold.bounds()), inkCount(thin, thin.bounds()) * 5 / 4);
+}
+
+// ---- spacing, as a raster face spaces its letters ------------------------------
+
+struct SpacingCase {
+    const char* name;
+    FontRequest font;
+    const char* text;
+};
+void PrintTo(const SpacingCase& c, std::ostream* os) { *os << c.name; }
+
+// The columns from the pen position to the first and past the last ink of
+// one character; an empty range for a blank.
+std::pair<int, int> inkColumns(const Font& f, char c) {
+    constexpr int kPen = 20;
+    Surface s(80, 40, kPaper);
+    f.drawText(s, kPen, 5, std::string_view(&c, 1), kInk, s.bounds());
+    const Rect ink = inkBounds(s);
+    return {ink.left - kPen, ink.right - kPen};
+}
+
+bool letterOrDigit(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return std::isalnum(b) || (b >= 0xC0 && b != 0xD7 && b != 0xF7);
+}
+
+class Spacing : public ::testing::TestWithParam<SpacingCase> {};
+
+// No two letters of a word touch: a blank column at least stands between
+// them. The blanks between words are as wide everywhere, give or take a
+// pixel that the letters' own shapes leave.
+TEST_P(Spacing, LettersKeepApartAndWordGapsAreEven) {
+    const SpacingCase& c = GetParam();
+    std::string error;
+    auto f = Font::open(c.font, error);
+    ASSERT_NE(f, nullptr) << error;
+    const std::string text = c.text;
+    int pen = 0, wordInkRight = -1000, smallestGap = 1000, widestGap = -1;
+    bool afterBlank = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int advance = f->textWidth(std::string_view(&text[i], 1));
+        if (text[i] == ' ') {
+            afterBlank = true;
+        } else {
+            const auto [left, right] = inkColumns(*f, text[i]);
+            if (afterBlank) {
+                const int gap = pen + left - wordInkRight;
+                smallestGap = std::min(smallestGap, gap);
+                widestGap = std::max(widestGap, gap);
+            } else if (i > 0 && letterOrDigit(text[i]) && letterOrDigit(text[i - 1])) {
+                EXPECT_GE(pen + left - wordInkRight, 1) << "\"" << text.substr(i - 1, 2) << "\" touch";
+            }
+            wordInkRight = pen + right;
+            afterBlank = false;
+        }
+        pen += advance;
+    }
+    ASSERT_GE(widestGap, 0) << "a text of more than one word";
+    EXPECT_LE(widestGap - smallestGap, 1) << "word gaps from " << smallestGap << " to " << widestGap;
+}
+
+const FontRequest kDialog{"MS Sans Serif", 11, false};
+const FontRequest kSystem{"System", 14, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Spacing,
+    ::testing::Values(
+        SpacingCase{"QuestionOne", kDialog, kQuestion1},
+        SpacingCase{"QuestionTwo", kDialog, "Vi é esposizione ripetitiva a rumori di breve durata?"_cp},
+        SpacingCase{"Prompt", kDialog, "Scegli il metodo di calcolo tra quelli evidenziati e clicca su Avanti"},
+        SpacingCase{"Options", kDialog, "Scegli il livello d'azione (Lact) Imposta come livello predefinito"},
+        SpacingCase{"Caption", kSystem, "Kalto - Scelta del metodo di calcolo"},
+        SpacingCase{"MessageTitle", kSystem, "Errore nell'inserimento dei dati!"},
+        SpacingCase{"MessageText", kSystem, "Inserire solo numeri, utilizzando il punto come separatore decimale."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FaceCase {
-    const char* family;
+    FontRequest request;
     const char* faceFile;  // the file name fontconfig must end up with
 };
-void PrintTo(const FaceCase& c, std::ostream* os) { *os << '"' << c.family << '"'; }
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << '"' << c.request.family << "\" " << c.request.pixels << (c.request.bold ? " bold" : "");
+}
 
 class FaceSelection : public ::testing::TestWithParam<FaceCase> {};
 
-TEST_P(FaceSelection, PrefersTheMetricCompatibleFace) {
+// The two raster faces of the layer come from the X11 bitmap Helvetica at
+// their sizes; anything else from an outline face, metric-compatible first.
+TEST_P(FaceSelection, PrefersTheBitmapStandInThenTheMetricCompatibleFace) {
     std::string error;
-    auto f = Font::open(GetParam().family, 8, error);
+    auto f = Font::open(GetParam().request, error);
     ASSERT_NE(f, nullptr) << error;
     EXPECT_NE(f->faceFile().find(GetParam().faceFile), std::string::npos) << f->faceFile();
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FaceSelection,
-                         ::testing::Values(FaceCase{"MS Sans Serif", "/LiberationSans-Regular.ttf"},
-                                           FaceCase{"ms sans serif", "/LiberationSans-Regular.ttf"},
-                                           FaceCase{"Microsoft Sans Serif", "/LiberationSans-Regular.ttf"},
-                                           FaceCase{"Arial", "/LiberationSans-Regular.ttf"},
-                                           FaceCase{"Liberation Sans", "/LiberationSans-Regular.ttf"},
+                         ::testing::Values(FaceCase{{"MS Sans Serif", 11, false}, "/helvR08.pcf.gz"},
+                                           FaceCase{{"ms sans serif", 11, false}, "/helvR08.pcf.gz"},
+                                           FaceCase{{"System", 14, true}, "/helvB10.pcf.gz"},
+                                           // Another size or weight of a raster face is no raster face of the layer.
+                                           FaceCase{{"MS Sans Serif", 13, false}, "/LiberationSans-Regular.ttf"},
+                                           FaceCase{{"MS Sans Serif", 11, true}, "/LiberationSans-Bold.ttf"},
+                                           FaceCase{{"System", 14, false}, "/LiberationSans-Regular.ttf"},
+                                           FaceCase{{"Microsoft Sans Serif", 11, false}, "/LiberationSans-Regular.ttf"},
+                                           FaceCase{{"Arial", 11, false}, "/LiberationSans-Regular.ttf"},
+                                           FaceCase{{"Liberation Sans", 14, true}, "/LiberationSans-Bold.ttf"},
                                            // A family that is installed is taken as asked.
-                                           FaceCase{"DejaVu Sans", "/DejaVuSans.ttf"},
-                                           FaceCase{"No Such Family", "/LiberationSans-Regular.ttf"}));
+                                           FaceCase{{"DejaVu Sans", 11, false}, "/DejaVuSans.ttf"},
+                                           FaceCase{{"No Such Family", 11, false}, "/LiberationSans-Regular.ttf"}));
+
+// Fontconfig told of no bitmap faces at all: the outline faces that stand in
+// keep the cells dialogs and captions are laid out for.
+class WithoutBitmapFaces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("kalto-fonts-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_ / "cache");
+        std::ofstream(dir_ / "fonts.conf") << "<fontconfig><dir>/usr/share/fonts/truetype</dir><cachedir>"
+                                           << (dir_ / "cache").string() << "</cachedir></fontconfig>";
+        const char* old = std::getenv("FONTCONFIG_FILE");
+        if (old) saved_ = old;
+        ::setenv("FONTCONFIG_FILE", (dir_ / "fonts.conf").c_str(), 1);
+    }
+    void TearDown() override {
+        if (saved_)
+            ::setenv("FONTCONFIG_FILE", saved_->c_str(), 1);
+        else
+            ::unsetenv("FONTCONFIG_FILE");
+        std::filesystem::remove_all(dir_);
+    }
+
+private:
+    std::filesystem::path dir_;
+    std::optional<std::string> saved_;
+};
+
+TEST_F(WithoutBitmapFaces, OutlineFacesKeepTheCells) {
+    std::string error;
+    auto dialog = Font::open(FontRequest{"MS Sans Serif", 11, false}, error);
+    ASSERT_NE(dialog, nullptr) << error;
+    EXPECT_NE(dialog->faceFile().find("/LiberationSans-Regular.ttf"), std::string::npos) << dialog->faceFile();
+    EXPECT_EQ(dialog->averageWidth(), 6);
+    EXPECT_EQ(dialog->height(), 13);
+    auto system = Font::open(FontRequest{"System", 14, true}, error);
+    ASSERT_NE(system, nullptr) << error;
+    EXPECT_NE(system->faceFile().find("/LiberationSans-Bold.ttf"), std::string::npos) << system->faceFile();
+    EXPECT_EQ(system->height(), 16);
+}
 
 TEST(DialogFont, RefusesSizesItCannotDraw) {
     for (int size : {0, -8, 100000}) {

@@ -409,7 +409,7 @@ TEST_P(LayoutTest, Windows31Layout) {
         GetClientRect(text, &tc);
         textClientWidth = tc.right;
         textHeightNeeded =
-            layoutText(nullptr, sys().font(), c.text, {0, 0, tc.right, 0}, TextWordBreak | TextNoPrefix, 0, {});
+            layoutText(nullptr, sys().systemFont(), c.text, {0, 0, tc.right, 0}, TextWordBreak | TextNoPrefix, 0, {});
         if (HWND icon = staticOf(b, true)) {
             hasIcon = true;
             iconR = rectOf(icon);
@@ -482,12 +482,12 @@ TEST_F(MessageBoxTest, LongTextWidensTheBoxThenWraps) {
     auto [shortBox, shortText] = measure("Breve.");
     auto [midBox, midText] = measure("Un testo di media lunghezza, su una riga sola.");
     auto [longBox, longText] = measure(kLongText);
-    const int lineHeight = sys().font().height();
+    const int lineHeight = sys().systemFont().height();
     EXPECT_GT(midBox.right - midBox.left, shortBox.right - shortBox.left);
     EXPECT_GE(longBox.right - longBox.left, midBox.right - midBox.left);
     EXPECT_LT(midText.bottom - midText.top, 2 * lineHeight) << "one line";
     EXPECT_GE(longText.bottom - longText.top, 2 * lineHeight) << "wrapped";
-    EXPECT_GT(longBox.right - longBox.left, 1024 / 2) << "wide before it wraps";
+    EXPECT_GT(longText.right - longText.left, midText.right - midText.left) << "wider than one line before it wraps";
 }
 
 TEST_F(MessageBoxTest, ALongCaptionWidensTheBox) {
@@ -498,7 +498,34 @@ TEST_F(MessageBoxTest, ALongCaptionWidensTheBox) {
         key(VK_RETURN);
     }});
     MessageBox(owner, "Sì."_cp, caption, MB_OK);
-    EXPECT_GT(boxWidth, sys().font().textWidth(caption) + GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_GT(boxWidth, sys().systemFont().textWidth(caption) + GetSystemMetrics(SM_CYCAPTION));
+}
+
+// The text is drawn in the bold System font, pixel for pixel; the buttons
+// keep the dialog font, which a control uses when it is given none.
+TEST_F(MessageBoxTest, TheTextIsInTheSystemFont) {
+    const char* text = "Inserire valori numerici!";
+    HGDIOBJ textFont = 0;
+    std::vector<LRESULT> buttonFonts;
+    Surface shown, expected;
+    script({[&] {
+        HWND b = box();
+        HWND t = staticOf(b, false);
+        textFont = HGDIOBJ(SendMessage(t, WM_GETFONT, 0, 0));
+        for (HWND btn : buttonsOf(b)) buttonFonts.push_back(SendMessage(btn, WM_GETFONT, 0, 0));
+        RECT tr = rectOf(t), br = rectOf(b);
+        const Rect area{tr.left - br.left, tr.top - br.top, tr.right - br.left, tr.bottom - br.top};
+        shown = Surface(area.width(), area.height(), colors::white);
+        shown.blit(sys().windows().get(b)->surface, area, {0, 0}, shown.bounds());
+        expected = Surface(area.width(), area.height(), colors::white);
+        layoutText(&expected, sys().systemFont(), text, expected.bounds(), TextWordBreak | TextNoPrefix, colors::black,
+                   expected.bounds());
+        key(VK_RETURN);
+    }});
+    MessageBox(owner, text, "Errore", MB_OK);
+    EXPECT_EQ(textFont, GetStockObject(SYSTEM_FONT));
+    EXPECT_EQ(buttonFonts, std::vector<LRESULT>{0});
+    EXPECT_TRUE(shown.data() == expected.data()) << "the text's pixels differ from the System font's";
 }
 
 // ---- icons --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "tests/win16/layer_test_support.h"
 #include "win16/gdi/canvas.h"
+#include "win16/gdi/font.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/window_tree.h"
@@ -257,6 +258,31 @@ TEST_F(PaintTest, ChildBorderIsOneBlackLineRoundItsWindow) {
     pump();
     EXPECT_EQ(s.pixel(40, 50), colors::black);
     EXPECT_EQ(s.pixel(65, 69), colors::black);
+}
+
+// A context draws and measures text in the font selected into it: the
+// dialog font until the program selects another, which SelectObject swaps
+// and gives back.
+TEST_F(PaintTest, TextFollowsTheSelectedFont) {
+    HWND w = topWindow();
+    HDC dc = GetDC(w);
+    const char* text = "Kalto - Quesito n. 1";
+    auto measured = [&] {
+        RECT r{0, 0, 400, 0};
+        DrawText(dc, text, -1, &r, DT_CALCRECT | DT_SINGLELINE);
+        return std::pair{int(r.right), int(r.bottom)};
+    };
+    const HGDIOBJ system = GetStockObject(SYSTEM_FONT);
+    ASSERT_NE(system, 0);
+    EXPECT_EQ(GetStockObject(SYSTEM_FONT), system) << "one stock object";
+    EXPECT_EQ(measured(), std::pair(sys().font().textWidth(text), sys().font().height()));
+    const HGDIOBJ dialogFont = SelectObject(dc, system);
+    ASSERT_NE(dialogFont, 0);
+    EXPECT_EQ(measured(), std::pair(sys().systemFont().textWidth(text), sys().systemFont().height()));
+    EXPECT_EQ(SelectObject(dc, dialogFont), system);
+    EXPECT_EQ(measured(), std::pair(sys().font().textWidth(text), sys().font().height()));
+    EXPECT_FALSE(DeleteObject(system)) << "a stock object is never deleted";
+    ReleaseDC(w, dc);
 }
 
 }  // namespace

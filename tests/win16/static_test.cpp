@@ -153,6 +153,33 @@ TEST_F(StaticTest, SetTextStoresAndRepaints) {
     EXPECT_EQ(count(s, colors::black), 0);
 }
 
+// WM_SETFONT changes the font the text is drawn in, at once when it asks
+// for a redraw, else at the next paint; a font of 0 is the dialog font.
+TEST_F(StaticTest, SetFontDrawsInThatFont) {
+    const char* text = "Errore";
+    HWND s = label(SS_LEFT, text, 100, 20);
+    pump();
+    const int regular = count(s, colors::black);
+    auto inkOf = [&](const Font& f) {
+        Surface drawn(100, 20, colors::white);
+        layoutText(&drawn, f, text, drawn.bounds(), TextLeft | TextWordBreak, colors::black, drawn.bounds());
+        return int(std::count(drawn.data().begin(), drawn.data().end(), colors::black));
+    };
+    EXPECT_EQ(regular, inkOf(sys().font()));
+    const HGDIOBJ system = GetStockObject(SYSTEM_FONT);
+    SendMessage(s, WM_SETFONT, WPARAM(system), MAKELONG(FALSE, 0));
+    pump();
+    EXPECT_EQ(SendMessage(s, WM_GETFONT, 0, 0), LRESULT(system));
+    EXPECT_EQ(count(s, colors::black), regular) << "not drawn again until asked";
+    InvalidateRect(s, nullptr, FALSE);
+    pump();
+    EXPECT_EQ(count(s, colors::black), inkOf(sys().systemFont()));
+    SendMessage(s, WM_SETFONT, 0, MAKELONG(TRUE, 0));
+    pump();
+    EXPECT_EQ(SendMessage(s, WM_GETFONT, 0, 0), 0);
+    EXPECT_EQ(count(s, colors::black), regular);
+}
+
 // ---- rectangles and frames ---------------------------------------------------------
 
 struct ShapeCase {

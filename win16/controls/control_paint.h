@@ -12,12 +12,14 @@ namespace win16 {
 inline Color sysColor(int index) { return toColor(GetSysColor(index)); }
 
 // Handles WM_PAINT: runs paint(canvas, clientRect) between BeginPaint and
-// EndPaint. The canvas is clipped to the update region.
+// EndPaint, with font selected (0: the context's own, the dialog font). The
+// canvas is clipped to the update region.
 template <class Paint>
-void paintClient(HWND hwnd, Paint&& paint) {
+void paintClient(HWND hwnd, Paint&& paint, HFONT font = 0) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
     if (dc) {
+        if (font) SelectObject(dc, font);
         Canvas canvas(dc);
         RECT rc;
         GetClientRect(hwnd, &rc);

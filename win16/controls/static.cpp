@@ -23,6 +23,10 @@ struct StaticKind {
 
 constexpr StaticKind kNothing{Draw::Nothing, 0, 0};
 
+struct StaticState : ControlState {
+    HFONT font = 0;  // what WM_SETFONT gave; 0 draws with the dialog font
+};
+
 // Indexed by the low four bits of the style.
 constexpr std::array<StaticKind, 16> kKinds = {
     StaticKind{Draw::Text, DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS, 0},    // SS_LEFT
@@ -66,12 +70,24 @@ void paintStatic(HWND hwnd, Canvas& c, const Rect& client) {
 
 LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+        case WM_NCCREATE: makeControlState<StaticState>(hwnd); break;
         case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_SETFONT:
+            if (StaticState* s = controlState<StaticState>(hwnd)) s->font = HFONT(wParam);
+            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT: {
+            const StaticState* s = controlState<StaticState>(hwnd);
+            return s ? s->font : 0;
+        }
         case WM_NCHITTEST: return HTTRANSPARENT;
         case WM_ERASEBKGND: return TRUE;  // a frame's inside is its parent's
-        case WM_PAINT:
-            paintClient(hwnd, [&](Canvas& c, const Rect& client) { paintStatic(hwnd, c, client); });
+        case WM_PAINT: {
+            const StaticState* s = controlState<StaticState>(hwnd);
+            paintClient(
+                hwnd, [&](Canvas& c, const Rect& client) { paintStatic(hwnd, c, client); }, s ? s->font : 0);
             return 0;
+        }
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
             InvalidateRect(hwnd, nullptr, FALSE);

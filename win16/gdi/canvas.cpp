@@ -6,9 +6,10 @@
 
 namespace win16 {
 
-Canvas::Canvas(HDC dc) {
+Canvas::Canvas(HDC dc) : font_(&sys().font()) {
     DeviceContext* d = sys().gdi().dc(dc);
     if (!d) return;
+    if (const Font* f = sys().gdi().font(d->font)) font_ = f;
     surface_ = sys().gdi().surfaceOf(*d);
     origin_ = d->origin;
     clip_ = d->clip;
@@ -47,10 +48,10 @@ void Canvas::focusRect(const Rect& r, Color c) {
 }
 
 int Canvas::text(std::string_view s, const Rect& box, unsigned format, Color c) {
-    return layoutText(surface_, sys().font(), s, box.offset(origin_.x, origin_.y), format, c, clip_);
+    return layoutText(surface_, *font_, s, box.offset(origin_.x, origin_.y), format, c, clip_);
 }
 
-int Canvas::textWidth(std::string_view s) const { return sys().font().textWidth(s); }
-int Canvas::lineHeight() const { return sys().font().height(); }
+int Canvas::textWidth(std::string_view s) const { return font_->textWidth(s); }
+int Canvas::lineHeight() const { return font_->height(); }
 
 }  // namespace win16

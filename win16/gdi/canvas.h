@@ -9,6 +9,8 @@
 
 namespace win16 {
 
+class Font;
+
 class Canvas {
 public:
     explicit Canvas(HDC dc);
@@ -25,12 +27,15 @@ public:
     int text(std::string_view cp1252, const Rect& box, unsigned format, Color c);
     int textWidth(std::string_view cp1252) const;
     int lineHeight() const;
+    // The font selected into the context.
+    const Font& font() const { return *font_; }
     // From now on draws only inside r (the context's coordinates), within
     // what the context allowed already.
     void clip(const Rect& r) { clip_ = clip_.intersect(r.offset(origin_.x, origin_.y)); }
 
 private:
     Surface* surface_ = nullptr;
+    const Font* font_;
     Point origin_;
     Rect clip_;  // surface coordinates
 };

@@ -1,4 +1,4 @@
-// The dialog font: fontconfig finds the face, FreeType renders it once per
+// The layer's fonts: fontconfig finds the face, FreeType renders it once per
 // Windows-1252 byte into 1-bit glyphs that are kept for the font's lifetime.
 #include "win16/gdi/font.h"
 
@@ -7,9 +7,11 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "win16/kernel/codepage.h"
@@ -19,8 +21,26 @@ namespace {
 
 constexpr int kDpi = 96;
 
-// Faces drawn to the metrics of the Windows sans serif faces, best first. The
-// requested family itself is always accepted.
+// The Windows raster faces that dialogs and captions are drawn in. Each has a
+// stand-in of the same design among Debian's X11 bitmap faces (Helvetica,
+// from xfonts-100dpi) at the same em height; Windows gives its face a cell a
+// row or more taller (internal leading over the capitals), which the
+// stand-in gets as blank rows above its own.
+struct RasterFace {
+    const char* family;
+    int pixels;  // em height
+    bool bold;
+    int cellHeight;  // tmHeight
+    const char* standIn;
+};
+constexpr std::array<RasterFace, 2> kRasterFaces = {
+    RasterFace{"MS Sans Serif", 11, false, 13, "Helvetica"},  // 8 pt: the dialog font
+    RasterFace{"System", 14, true, 16, "Helvetica"},          // the System font of a VGA screen
+};
+
+// Outline faces drawn to the metrics of the Windows sans serif faces, best
+// first: where no raster stand-in is installed. The requested family itself
+// is always accepted.
 constexpr std::array<const char*, 5> kCompatibleFamilies = {
     "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
 };
@@ -40,11 +60,23 @@ struct FcPatternDeleter {
 struct FcFontSetDeleter {
     void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
+struct FcObjectSetDeleter {
+    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+struct FcStrListDeleter {
+    void operator()(FcStrList* l) const { FcStrListDone(l); }
+};
+struct FcCharSetDeleter {
+    void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
+};
 using FtLibrary = std::unique_ptr<FT_LibraryRec_, FtLibraryDeleter>;
 using FtFace = std::unique_ptr<FT_FaceRec_, FtFaceDeleter>;
 using FcConfigPtr = std::unique_ptr<FcConfig, FcConfigDeleter>;
 using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
 using FcFontSetPtr = std::unique_ptr<FcFontSet, FcFontSetDeleter>;
+using FcObjectSetPtr = std::unique_ptr<FcObjectSet, FcObjectSetDeleter>;
+using FcStrListPtr = std::unique_ptr<FcStrList, FcStrListDeleter>;
+using FcCharSetPtr = std::unique_ptr<FcCharSet, FcCharSetDeleter>;
 
 // Family names compare as fontconfig compares them: without case or blanks.
 std::string familyKey(std::string_view name) {
@@ -60,33 +92,113 @@ struct Candidate {
     bool compatible = false;  // the requested family or a metric-compatible one
 };
 
-// Every face fontconfig offers for family, in its order of preference.
-std::vector<Candidate> candidates(const std::string& family, std::string& error) {
-    FcConfigPtr config(FcInitLoadConfigAndFonts());
-    if (!config) {
-        error = "fontconfig: cannot load its configuration";
-        return {};
+const RasterFace* rasterFaceFor(const FontRequest& r) {
+    for (const RasterFace& f : kRasterFaces)
+        if (familyKey(f.family) == familyKey(r.family) && f.pixels == r.pixels && f.bold == r.bold) return &f;
+    return nullptr;
+}
+
+std::string xmlEscaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
     }
+    return out;
+}
+
+// Every character of Windows-1252, which a face must have to stand in.
+FcCharSetPtr codePageCharacters() {
+    FcCharSetPtr set(FcCharSetCreate());
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        // The five bytes the page leaves unassigned stand for C1 controls.
+        const char32_t u = cp1252ToUnicode(static_cast<unsigned char>(b));
+        if (u != 0x7F && (u < 0x80 || u > 0x9F)) FcCharSetAddChar(set.get(), FcChar32(u));
+    }
+    return set;
+}
+
+// The bitmap stand-in for a raster face, when one is installed. Debian's
+// fontconfig rejects bitmap faces for every program (70-no-bitmaps.conf), so
+// they are looked for through a configuration of our own, without that
+// rule, over the font directories the system's configuration names.
+std::optional<Candidate> bitmapStandIn(FcConfig* system, const RasterFace& face) {
+    // The same directories and caches as the system's, so that nothing is
+    // scanned that its caches know already.
+    std::string xml = "<fontconfig>";
+    auto add = [&xml](const char* element, FcStrList* list) {
+        for (FcChar8* d = list ? FcStrListNext(list) : nullptr; d; d = FcStrListNext(list))
+            xml +=
+                std::string("<") + element + ">" + xmlEscaped(reinterpret_cast<const char*>(d)) + "</" + element + ">";
+    };
+    FcStrListPtr dirs(FcConfigGetFontDirs(system));
+    add("dir", dirs.get());
+    FcStrListPtr caches(FcConfigGetCacheDirs(system));
+    add("cachedir", caches.get());
+    xml += "</fontconfig>";
+    FcConfigPtr own(FcConfigCreate());
+    if (!own || !FcConfigParseAndLoadFromMemory(own.get(), reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse) ||
+        !FcConfigBuildFonts(own.get()))
+        return std::nullopt;
+    FcPatternPtr pattern(FcPatternCreate());
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(face.standIn));
+    FcPatternAddBool(pattern.get(), FC_SCALABLE, FcFalse);
+    FcObjectSetPtr objects(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_PIXEL_SIZE, FC_WEIGHT, FC_SLANT, FC_CHARSET,
+                                            static_cast<char*>(nullptr)));
+    FcFontSetPtr set(FcFontList(own.get(), pattern.get(), objects.get()));
+    if (!set) return std::nullopt;
+    const FcCharSetPtr needed = codePageCharacters();
+    for (int i = 0; i < set->nfont; ++i) {
+        FcPattern* font = set->fonts[i];
+        double pixels = 0;
+        int weight = 0, slant = 0, index = 0;
+        FcChar8* file = nullptr;
+        FcCharSet* has = nullptr;
+        if (FcPatternGetDouble(font, FC_PIXEL_SIZE, 0, &pixels) != FcResultMatch ||
+            FcPatternGetInteger(font, FC_WEIGHT, 0, &weight) != FcResultMatch ||
+            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetCharSet(font, FC_CHARSET, 0, &has) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(font, FC_SLANT, 0, &slant);
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        const bool bold = weight >= FC_WEIGHT_BOLD;
+        // The faces of one design come in one file per encoding: only one
+        // that covers the whole code page will do (the Latin-1 ones lack the
+        // quotes and the euro).
+        if (int(pixels + 0.5) != face.pixels || bold != face.bold || slant != FC_SLANT_ROMAN ||
+            !FcCharSetIsSubset(needed.get(), has))
+            continue;
+        return Candidate{reinterpret_cast<const char*>(file), index, true};
+    }
+    return std::nullopt;
+}
+
+// Every outline face fontconfig offers for family, in its order of preference.
+std::vector<Candidate> outlineCandidates(FcConfig* config, const FontRequest& request, std::string& error) {
     FcPatternPtr pattern(FcPatternCreate());
     auto addFamily = [&](const char* name) {
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
     };
-    addFamily(family.c_str());
+    addFamily(request.family.c_str());
     for (const char* f : kCompatibleFamilies) addFamily(f);
     addFamily("DejaVu Sans");
     addFamily("sans-serif");
-    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
 
     FcResult result = FcResultNoMatch;
-    FcFontSetPtr set(FcFontSort(config.get(), pattern.get(), FcFalse, nullptr, &result));
+    FcFontSetPtr set(FcFontSort(config, pattern.get(), FcFalse, nullptr, &result));
     if (!set || set->nfont == 0) {
-        error = "fontconfig: no face for \"" + family + "\"";
+        error = "fontconfig: no face for \"" + request.family + "\"";
         return {};
     }
-    std::vector<std::string> accepted{familyKey(family)};
+    std::vector<std::string> accepted{familyKey(request.family)};
     for (const char* f : kCompatibleFamilies) accepted.push_back(familyKey(f));
 
     std::vector<Candidate> out;
@@ -96,6 +208,11 @@ std::vector<Candidate> candidates(const std::string& family, std::string& error)
         if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
         FcBool scalable = FcFalse;
         if (FcPatternGetBool(font, FC_SCALABLE, 0, &scalable) == FcResultMatch && !scalable) continue;
+        // A bold request takes only bold faces: the regular one would be
+        // the thin text the System font is not.
+        int weight = FC_WEIGHT_REGULAR;
+        FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
+        if ((weight >= FC_WEIGHT_BOLD) != request.bold) continue;
         Candidate c;
         c.file = reinterpret_cast<const char*>(file);
         FcPatternGetInteger(font, FC_INDEX, 0, &c.index);
@@ -106,7 +223,7 @@ std::vector<Candidate> candidates(const std::string& family, std::string& error)
         }
         out.push_back(std::move(c));
     }
-    if (out.empty()) error = "fontconfig: no scalable face for \"" + family + "\"";
+    if (out.empty()) error = "fontconfig: no scalable face for \"" + request.family + "\"";
     return out;
 }
 
@@ -123,7 +240,10 @@ int roundUpDiv(long value, long divisor) { return int((value + divisor - 1) / di
 
 class FreeTypeFont final : public Font {
 public:
-    static std::unique_ptr<Font> load(const Candidate& c, int pointSize, std::string& error) {
+    // Opens the face of c at an em height of pixels: an outline face is
+    // scaled to it, a bitmap face must have it. cellHeight, when taller than
+    // the face's own cell, adds the difference as blank rows above.
+    static std::unique_ptr<Font> load(const Candidate& c, int pixels, int cellHeight, std::string& error) {
         FT_Library rawLib = nullptr;
         if (FT_Init_FreeType(&rawLib) != 0) {
             error = "FreeType: cannot initialise";
@@ -136,20 +256,15 @@ public:
             return nullptr;
         }
         FtFace face(rawFace);
-        if (!FT_IS_SCALABLE(face.get())) {
-            error = "FreeType: " + c.file + " is not scalable";
-            return nullptr;
-        }
-        // A point size asks for that em height, rounded to whole pixels, as
-        // a negative lfHeight does.
-        const int ppem = (pointSize * kDpi + 36) / 72;
-        if (FT_Set_Pixel_Sizes(face.get(), 0, FT_UInt(ppem)) != 0) {
-            error = "FreeType: cannot size " + c.file;
+        if (!sizeFace(face.get(), pixels)) {
+            error = "FreeType: " + c.file + " has no size of " + std::to_string(pixels) + " pixels";
             return nullptr;
         }
         auto font = std::make_unique<FreeTypeFont>(c.file);
-        font->setVerticalMetrics(face.get(), ppem);
+        font->setVerticalMetrics(face.get(), pixels);
+        font->ascent_ += std::max(0, cellHeight - font->height());
         for (int b = 0; b < 256; ++b) font->glyphs_[size_t(b)] = renderGlyph(face.get(), static_cast<unsigned char>(b));
+        if (!FT_IS_SCALABLE(face.get())) font->keepLettersApart();
         int letters = 0;
         for (char ch = 'A'; ch <= 'Z'; ++ch) letters += font->glyph(ch).advance + font->glyph(char(ch + 32)).advance;
         font->averageWidth_ = (letters / 26 + 1) / 2;
@@ -193,7 +308,51 @@ public:
 private:
     const Glyph& glyph(char ch) const { return glyphs_[static_cast<unsigned char>(ch)]; }
 
-    // tmAscent and tmDescent come from the face's Windows ascent and descent.
+    // A Windows raster face draws every glyph inside its own cell, and
+    // keeps a blank column right of every letter and digit. The X11 faces
+    // let some letters reach into the neighbour's cell ("j" and "y" to the
+    // left) or draw them to the edge of their advance ("a", "f", "A", "T"),
+    // so that they touch what comes before or after. Such a letter is moved
+    // into its cell, and the cell made wide enough for the blank column.
+    // Signs that join their neighbours ("_", dashes) stay as they are.
+    void keepLettersApart() {
+        for (int b = 0; b < 256; ++b) {
+            Glyph& g = glyphs_[size_t(b)];
+            if (!isLetterOrDigit(static_cast<unsigned char>(b)) || g.width == 0) continue;
+            if (g.left < 0) {
+                g.advance -= g.left;
+                g.left = 0;
+            }
+            g.advance = std::max(g.advance, g.left + g.width + 1);
+        }
+    }
+
+    static bool isLetterOrDigit(unsigned char b) {
+        if (std::isalnum(b) && b < 0x80) return true;
+        switch (b) {
+            case 0x83:
+            case 0x8A:
+            case 0x8C:
+            case 0x8E:
+            case 0x9A:
+            case 0x9C:
+            case 0x9E:
+            case 0x9F: return true;
+            case 0xD7:
+            case 0xF7: return false;  // the multiplication and division signs
+            default: return b >= 0xC0;
+        }
+    }
+
+    static bool sizeFace(FT_Face face, int pixels) {
+        if (FT_IS_SCALABLE(face)) return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) == 0;
+        for (int i = 0; i < face->num_fixed_sizes; ++i)
+            if ((face->available_sizes[i].y_ppem + 32) >> 6 == pixels) return FT_Select_Size(face, i) == 0;
+        return false;
+    }
+
+    // tmAscent and tmDescent of a bitmap face are its own; those of an
+    // outline face come from its Windows ascent and descent.
     // GDI rounds them to the nearest pixel (or takes a VDMX table); we round
     // them outward, as FreeType does for a hinted size: nothing the face
     // declares is clipped, and the metric-compatible face at 8 pt gets the
@@ -201,7 +360,10 @@ private:
     void setVerticalMetrics(FT_Face face, int ppem) {
         const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
         const long upem = face->units_per_EM;
-        if (os2 && os2->version != 0xFFFF && upem > 0 && os2->usWinAscent + os2->usWinDescent > 0) {
+        if (!FT_IS_SCALABLE(face)) {
+            ascent_ = int(face->size->metrics.ascender >> 6);
+            descent_ = int(-face->size->metrics.descender >> 6);
+        } else if (os2 && os2->version != 0xFFFF && upem > 0 && os2->usWinAscent + os2->usWinDescent > 0) {
             ascent_ = roundUpDiv(long(os2->usWinAscent) * ppem, upem);
             descent_ = roundUpDiv(long(os2->usWinDescent) * ppem, upem);
         } else {
@@ -250,13 +412,36 @@ std::unique_ptr<Font> Font::open(const std::string& family, int pointSize, std::
         error = "font size out of range: " + std::to_string(pointSize);
         return nullptr;
     }
-    std::vector<Candidate> faces = candidates(family, error);
+    // A point size asks for that em height, rounded to whole pixels, as a
+    // negative lfHeight does.
+    return open(FontRequest{family, (pointSize * kDpi + 36) / 72, false}, error);
+}
+
+std::unique_ptr<Font> Font::open(const FontRequest& request, std::string& error) {
+    if (request.pixels <= 0 || request.pixels > 960) {
+        error = "font size out of range: " + std::to_string(request.pixels) + " pixels";
+        return nullptr;
+    }
+    FcConfigPtr config(FcInitLoadConfigAndFonts());
+    if (!config) {
+        error = "fontconfig: cannot load its configuration";
+        return nullptr;
+    }
+    const RasterFace* raster = rasterFaceFor(request);
+    const int cell = raster ? raster->cellHeight : 0;
+    if (raster) {
+        if (auto standIn = bitmapStandIn(config.get(), *raster)) {
+            std::string why;
+            if (auto font = FreeTypeFont::load(*standIn, request.pixels, cell, why)) return font;
+        }
+    }
+    std::vector<Candidate> faces = outlineCandidates(config.get(), request, error);
     // The first metric-compatible face, or else whatever fontconfig prefers.
     for (bool wantCompatible : {true, false}) {
         for (const Candidate& c : faces) {
             if (wantCompatible && !c.compatible) continue;
             std::string why;
-            if (auto font = FreeTypeFont::load(c, pointSize, why)) return font;
+            if (auto font = FreeTypeFont::load(c, request.pixels, cell, why)) return font;
             error = why;
         }
     }

@@ -1,6 +1,8 @@
-// The dialog font: "MS Sans Serif" 8 pt as the templates ask for it, found
-// through fontconfig (a metric-compatible free face is preferred) and drawn
-// with FreeType, monochrome and hinted, at 96 dpi.
+// The layer's fonts: "MS Sans Serif" 8 pt as the templates ask for it (the
+// dialog font) and the bold System font of captions, found through
+// fontconfig and drawn with FreeType at 96 dpi, one bit a pixel. A Windows
+// raster face is drawn with the X11 bitmap face of the same design where it
+// is installed, else with a metric-compatible outline face, hinted.
 #pragma once
 
 #include <memory>
@@ -11,15 +13,24 @@
 
 namespace win16 {
 
+// A face as a LOGFONT asks for it.
+struct FontRequest {
+    std::string family;
+    int pixels = 0;  // the em height (a negative lfHeight)
+    bool bold = false;
+};
+
 class Font {
 public:
-    // Opens the face that fontconfig gives for family at pointSize (96 dpi).
-    // Returns nullptr and sets error when no usable face is found.
+    // Opens the face that fontconfig gives for the request. Returns nullptr
+    // and sets error when no usable face is found.
+    static std::unique_ptr<Font> open(const FontRequest& request, std::string& error);
+    // The regular face of family at pointSize (96 dpi).
     static std::unique_ptr<Font> open(const std::string& family, int pointSize, std::string& error);
     virtual ~Font() = default;
 
-    // ascent + descent, pixels: the tmHeight of Windows, from the face's Windows
-    // ascent and descent rounded outward (13 for the dialog font).
+    // ascent + descent, pixels: the tmHeight of Windows (13 for the dialog
+    // font, 16 for the System font).
     virtual int height() const = 0;
     virtual int ascent() const = 0;  // from the top of a line down to its baseline
     // Dialog base unit X as Windows computes it: ((width of "A".."Z""a".."z") / 26 + 1) / 2.

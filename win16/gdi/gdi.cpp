@@ -71,6 +71,11 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
     DeviceContext* dc = gdi().dc(h);
     GdiObject* o = gdi().object(obj);
     if (!dc || !o) return 0;
+    if (o->kind == GdiObject::Kind::Font) {
+        HFONT previous = dc->font ? dc->font : gdi().stockFont(sys().font());
+        dc->font = obj;
+        return previous;
+    }
     if (o->kind != GdiObject::Kind::Bitmap) return obj;  // brushes are passed to the calls that use them
     if (!dc->memory) return 0;
     HBITMAP previous = dc->bitmap;
@@ -82,6 +87,12 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
     // that selects "nothing" again.
     if (!previous) return gdi().stockBitmap();
     return previous;
+}
+
+HGDIOBJ GetStockObject(int index) {
+    // Of the stock objects the layer has only the System font: its controls
+    // draw with brushes of the system colours, and it has no pens.
+    return index == SYSTEM_FONT ? gdi().stockFont(sys().systemFont()) : 0;
 }
 
 BOOL DeleteObject(HGDIOBJ h) { return gdi().remove(h) ? TRUE : FALSE; }
@@ -210,13 +221,12 @@ int DrawText(HDC h, LPCSTR text, int count, RECT FAR* r, UINT format) {
     if (!dc || !text || !r) return 0;
     std::string_view s(text, count < 0 ? std::strlen(text) : size_t(count));
     Rect box{r->left, r->top, r->right, r->bottom};
+    Canvas canvas(h);
     if (format & DT_CALCRECT) {
-        int height = layoutText(nullptr, sys().font(), s, box, format, 0, {});
+        int height = layoutText(nullptr, canvas.font(), s, box, format, 0, {});
         r->bottom = r->top + height;
-        if (!(format & DT_WORDBREAK)) r->right = r->left + sys().font().textWidth(stripMnemonic(s));
+        if (!(format & DT_WORDBREAK)) r->right = r->left + canvas.textWidth(stripMnemonic(s));
         return height;
     }
-    Color fg = toColor(dc->textColor);
-    Canvas canvas(h);
-    return canvas.text(s, box, format, fg);
+    return canvas.text(s, box, format, toColor(dc->textColor));
 }

@@ -58,4 +58,21 @@ HBITMAP GdiTables::stockBitmap() {
     return stockBitmap_;
 }
 
+HFONT GdiTables::stockFont(const Font& font) {
+    for (HFONT h : stockFonts_)
+        if (this->font(h) == &font) return h;
+    auto o = std::make_unique<GdiObject>();
+    o->kind = GdiObject::Kind::Font;
+    o->font = &font;
+    o->stock = true;
+    HFONT h = objects_.add(std::move(o));
+    stockFonts_.push_back(h);
+    return h;
+}
+
+const Font* GdiTables::font(HGDIOBJ h) const {
+    GdiObject* o = objects_.get(h);
+    return o && o->kind == GdiObject::Kind::Font ? o->font : nullptr;
+}
+
 }  // namespace win16

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "win16/gdi/objects.h"
 #include "win16/handles.h"
@@ -30,6 +31,11 @@ public:
     HBRUSH sysColorBrush(int index, Color color);
     // What a new memory context holds until a bitmap is selected into it.
     HBITMAP stockBitmap();
+    // The stock object that stands for one of the layer's faces (made once,
+    // never deleted).
+    HFONT stockFont(const Font& font);
+    // The face a font handle stands for, or null.
+    const Font* font(HGDIOBJ h) const;
 
     template <typename F>
     void forEachObject(F&& f) const {
@@ -46,6 +52,7 @@ private:
     HandleTable<DeviceContext> dcs_;
     HBRUSH sysColorBrushes_[kSysColors] = {};
     HBITMAP stockBitmap_ = 0;
+    std::vector<HFONT> stockFonts_;
 };
 
 }  // namespace win16

@@ -6,14 +6,17 @@
 
 namespace win16 {
 
+class Font;
+
 struct GdiObject {
-    enum class Kind { Bitmap, Brush };
+    enum class Kind { Bitmap, Brush, Font };
     Kind kind = Kind::Bitmap;
-    Surface bitmap;        // Kind::Bitmap
-    int bitsPixel = 4;     // as the BMP file had it, reported by GetObject
-    Color color = 0;       // Kind::Brush
-    bool stock = false;    // system colour brushes are never deleted
-    int selectedInto = 0;  // number of DCs holding it: such a bitmap is not deleted
+    Surface bitmap;              // Kind::Bitmap
+    int bitsPixel = 4;           // as the BMP file had it, reported by GetObject
+    Color color = 0;             // Kind::Brush
+    const Font* font = nullptr;  // Kind::Font: one of the layer's faces, which outlive every object
+    bool stock = false;          // system colour brushes are never deleted
+    int selectedInto = 0;        // number of DCs holding it: such a bitmap is not deleted
 };
 
 struct DeviceContext {
@@ -29,6 +32,9 @@ struct DeviceContext {
     COLORREF bkColor = RGB(255, 255, 255);
     int bkMode = OPAQUE;
     int stretchMode = BLACKONWHITE;
+    // 0 until a font is selected: the dialog font, what every control of
+    // the layer draws with unless told otherwise (WM_SETFONT).
+    HFONT font = 0;
 };
 
 inline Color toColor(COLORREF c) { return rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF)); }

@@ -98,7 +98,7 @@ void drawFrame(Window& w) {
         }
         Rect clip = textBox;
         Color textColor = active ? colors::white : colors::black;
-        layoutText(&s, sys().font(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix,
+        layoutText(&s, sys().systemFont(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix,
                    textColor, clip);
     }
     if (w.style & WS_VISIBLE) screenChanged(w.rect);

@@ -98,6 +98,14 @@ void initBox(HWND box) {
     int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
     SetWindowPos(box, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    // The text is in the bold System font, as the template measured it;
+    // the buttons keep the dialog font.
+    if (Window* b = win(box))
+        for (HWND c : b->children())
+            if (Window* cw = win(c);
+                cw && (cw->style & 0x0F) == SS_LEFT && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_STATIC))
+                SendMessage(c, WM_SETFONT, WPARAM(GetStockObject(SYSTEM_FONT)), FALSE);
+
     // The default button takes the focus once the box is activated.
     Window* w = win(box);
     if (w && w->dialog) w->dialog->focusSave = GetDlgItem(box, w->dialog->defId);
@@ -137,7 +145,7 @@ struct TextSize {
 // The text as the static will lay it out (word wrap, no prefixes): at most
 // maxWidth wide, and no wider than its longest line needs.
 TextSize measureText(std::string_view text, int maxWidth) {
-    const Font& font = sys().font();
+    const Font& font = sys().systemFont();
     constexpr unsigned kFormat = TextLeft | TextWordBreak | TextNoPrefix;
     auto heightAt = [&](int width) {
         return std::max(font.height(), layoutText(nullptr, font, text, {0, 0, width, 0}, kFormat, 0, {}));
@@ -173,7 +181,7 @@ public:
         const int n = int(set.count);
         const int buttonsCx = n * kButtonCx + (n - 1) * kButtonGap;
         const int captionCx = pixelsToUnitsX(
-            std::min(sys().font().textWidth(caption) + kCaptionHeight + 1 + 2 * kCaptionPadding, maxBox - frame));
+            std::min(sys().systemFont().textWidth(caption) + kCaptionHeight + 1 + 2 * kCaptionPadding, maxBox - frame));
         const int cx = std::max({textLeft + textCx + kMarginX, buttonsCx + 2 * kMarginX, captionCx});
 
         const int contentCy = std::max(icon ? kIconCy : 0, textCy);

@@ -561,6 +561,9 @@ typedef DWORD COLORREF;
 #define HELP_CONTENTS 0x0003
 #define HELP_HELPONHELP 0x0004
 
+// GetStockObject
+#define SYSTEM_FONT 13
+
 // DrawText
 #define DT_TOP 0x0000
 #define DT_LEFT 0x0000
@@ -701,6 +704,7 @@ HBITMAP LoadBitmap(HINSTANCE hinst, LPCSTR lpszBitmap);
 HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
+HGDIOBJ GetStockObject(int fnObject);
 BOOL DeleteObject(HGDIOBJ hgdiobj);
 int GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR* lpvObject);
 BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc,
