@@ -45,38 +45,22 @@ constexpr std::array<const char*, 5> kCompatibleFamilies = {
     "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
 };
 
-struct FtLibraryDeleter {
-    void operator()(FT_Library l) const { FT_Done_FreeType(l); }
+// A library's own function that frees what it made, as a deleter.
+template <auto Free>
+struct Freed {
+    template <class T>
+    void operator()(T* p) const {
+        Free(p);
+    }
 };
-struct FtFaceDeleter {
-    void operator()(FT_Face f) const { FT_Done_Face(f); }
-};
-struct FcConfigDeleter {
-    void operator()(FcConfig* c) const { FcConfigDestroy(c); }
-};
-struct FcPatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
-};
-struct FcFontSetDeleter {
-    void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
-};
-struct FcObjectSetDeleter {
-    void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
-};
-struct FcStrListDeleter {
-    void operator()(FcStrList* l) const { FcStrListDone(l); }
-};
-struct FcCharSetDeleter {
-    void operator()(FcCharSet* c) const { FcCharSetDestroy(c); }
-};
-using FtLibrary = std::unique_ptr<FT_LibraryRec_, FtLibraryDeleter>;
-using FtFace = std::unique_ptr<FT_FaceRec_, FtFaceDeleter>;
-using FcConfigPtr = std::unique_ptr<FcConfig, FcConfigDeleter>;
-using FcPatternPtr = std::unique_ptr<FcPattern, FcPatternDeleter>;
-using FcFontSetPtr = std::unique_ptr<FcFontSet, FcFontSetDeleter>;
-using FcObjectSetPtr = std::unique_ptr<FcObjectSet, FcObjectSetDeleter>;
-using FcStrListPtr = std::unique_ptr<FcStrList, FcStrListDeleter>;
-using FcCharSetPtr = std::unique_ptr<FcCharSet, FcCharSetDeleter>;
+using FtLibrary = std::unique_ptr<FT_LibraryRec_, Freed<FT_Done_FreeType>>;
+using FtFace = std::unique_ptr<FT_FaceRec_, Freed<FT_Done_Face>>;
+using FcConfigPtr = std::unique_ptr<FcConfig, Freed<FcConfigDestroy>>;
+using FcPatternPtr = std::unique_ptr<FcPattern, Freed<FcPatternDestroy>>;
+using FcFontSetPtr = std::unique_ptr<FcFontSet, Freed<FcFontSetDestroy>>;
+using FcObjectSetPtr = std::unique_ptr<FcObjectSet, Freed<FcObjectSetDestroy>>;
+using FcStrListPtr = std::unique_ptr<FcStrList, Freed<FcStrListDone>>;
+using FcCharSetPtr = std::unique_ptr<FcCharSet, Freed<FcCharSetDestroy>>;
 
 // Family names compare as fontconfig compares them: without case or blanks.
 std::string familyKey(std::string_view name) {
