@@ -18,6 +18,7 @@
 #include "win16/user/dialog.h"
 #include "win16/user/focus.h"
 #include "win16/user/input.h"
+#include "win16/user/menu.h"
 #include "win16/user/message_box.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/screen.h"
@@ -96,7 +97,8 @@ System::System(std::unique_ptr<Driver> driver, Fonts fonts)
       messageBoxes_(std::make_unique<MessageBoxCalls>()),
       profiles_(std::make_unique<ProfileStore>()),
       farPointers_(std::make_unique<FarPointerTable>()),
-      globalHeap_(std::make_unique<GlobalHeap>()) {
+      globalHeap_(std::make_unique<GlobalHeap>()),
+      menus_(std::make_unique<Menus>()) {
     onInputExhausted_ = [] {
         std::fputs("win16: no more input\n", stderr);
         std::exit(3);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "win16/windows.h"
 
@@ -27,6 +28,7 @@ class MessageBoxCalls;
 class ProfileStore;
 class FarPointerTable;
 class GlobalHeap;
+class Menus;
 
 // What a user would see happen, for the script runner's transcript.
 class Observer {
@@ -41,6 +43,10 @@ public:
     virtual void messageBoxClosed(int /*result*/) {}
     virtual void beeped(UINT /*alert*/) {}
     virtual void helpRequested(const std::string& /*file*/, UINT /*command*/, DWORD /*data*/) {}
+    // A menu of owner opened with these items (a separator as ""), and closed
+    // with a command (0: none).
+    virtual void menuOpened(HWND /*owner*/, const std::vector<std::string>& /*items*/) {}
+    virtual void menuClosed(UINT /*command*/) {}
 };
 
 class System {
@@ -77,6 +83,7 @@ public:
     ProfileStore& profiles() { return *profiles_; }
     FarPointerTable& farPointers() { return *farPointers_; }
     GlobalHeap& globalHeap() { return *globalHeap_; }
+    Menus& menus() { return *menus_; }
 
     // The module: its file name (Windows-1252) and its instance handle.
     const std::string& moduleFileName() const { return moduleFileName_; }
@@ -108,6 +115,7 @@ private:
     std::unique_ptr<ProfileStore> profiles_;
     std::unique_ptr<FarPointerTable> farPointers_;
     std::unique_ptr<GlobalHeap> globalHeap_;
+    std::unique_ptr<Menus> menus_;
     std::string moduleFileName_;
     Observer* observer_ = nullptr;
     std::function<void()> onInputExhausted_;

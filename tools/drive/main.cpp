@@ -138,26 +138,32 @@ private:
         driver_.pushEvent(e);
     }
 
-    void clickTarget(const std::string& target, int button) {
+    // Where a click on target lands: the middle of a control of the active
+    // window (by its identifier), of its caption, or of its system-menu box.
+    win16::Point targetPoint(const std::string& verb, const std::string& target) {
         HWND active = GetActiveWindow();
-        if (!active) error("no active window for click " + target);
+        if (!active) error("no active window for " + verb + " " + target);
         RECT r;
-        if (target == "caption") {
+        if (target == "caption" || target == "sysmenu") {
             win16::Window* w = win16::win(active);
             if (!w || !w->hasCaption()) error("the active window has no caption");
+            if (target == "sysmenu") {
+                const win16::Rect box = win16::sysMenuBoxOnScreen(*w);
+                if (box.empty()) error("the active window has no system menu");
+                return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+            }
             GetWindowRect(active, &r);
             win16::Insets in = win16::frameInsets(w->style);
             int top = in.top - win16::kCaptionHeight - 1;
-            click((r.left + r.right) / 2, r.top + top + win16::kCaptionHeight / 2, button);
-            return;
+            return {(r.left + r.right) / 2, r.top + top + win16::kCaptionHeight / 2};
         }
         char* end = nullptr;
         long id = std::strtol(target.c_str(), &end, 10);
-        if (!end || *end) error("click takes a control identifier or caption: " + target);
+        if (!end || *end) error(verb + " takes a control identifier, caption or sysmenu: " + target);
         HWND c = GetDlgItem(active, int(id));
         if (!c) error("no control " + target + " in the active window");
         GetWindowRect(c, &r);
-        click((r.left + r.right) / 2, (r.top + r.bottom) / 2, button);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
 
     void perform(const std::string& text) {
@@ -175,12 +181,15 @@ private:
                 t.text = win16::codepointToUtf8(u);
                 driver_.pushEvent(t);
             }
-        } else if (verb == "click" || verb == "rclick") {
-            clickTarget(rest, verb == "click" ? win16::ButtonLeft : win16::ButtonRight);
-        } else if (verb == "click-at" || verb == "rclick-at") {
+        } else if (verb == "click" || verb == "rclick" || verb == "dblclick") {
+            const win16::Point p = targetPoint(verb, rest);
+            click(p.x, p.y, verb == "rclick" ? win16::ButtonRight : win16::ButtonLeft);
+            if (verb == "dblclick") click(p.x, p.y, win16::ButtonLeft);
+        } else if (verb == "click-at" || verb == "rclick-at" || verb == "dblclick-at") {
             int x = 0, y = 0;
-            if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) error("click-at takes X Y");
-            click(x, y, verb == "click-at" ? win16::ButtonLeft : win16::ButtonRight);
+            if (std::sscanf(rest.c_str(), "%d %d", &x, &y) != 2) error(verb + " takes X Y");
+            click(x, y, verb == "rclick-at" ? win16::ButtonRight : win16::ButtonLeft);
+            if (verb == "dblclick-at") click(x, y, win16::ButtonLeft);
         } else if (verb == "drag") {
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (std::sscanf(rest.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2) != 4) error("drag takes X1 Y1 X2 Y2");

@@ -5,6 +5,7 @@
 #include "win16/controls/controls.h"
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
+#include "win16/user/menu_tracker.h"
 
 namespace drive {
 namespace {
@@ -82,7 +83,33 @@ void Transcript::helpRequested(const std::string& file, UINT command, DWORD data
     line("help " + quote(file) + " " + helpCommand(command) + " " + std::to_string(data));
 }
 
+void Transcript::menuOpened(HWND owner, const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& i : items) list += (list.empty() ? "" : ",") + quote(i);
+    line("menu " + caption(owner) + " items=[" + list + "]");
+}
+
+void Transcript::menuClosed(UINT command) { line("menu-end " + std::to_string(command)); }
+
+void Transcript::dumpMenu() {
+    const win16::MenuTracker* m = win16::sys().menus().open();
+    if (!m || m->ended()) return;
+    const win16::Rect r = m->rect();
+    char buf[96];
+    std::snprintf(buf, sizeof buf, " at %d,%d size %dx%d", r.left, r.top, r.width(), r.height());
+    line("menu " + caption(m->owner()) + buf);
+    for (size_t i = 0; i < m->items().size(); ++i) {
+        const win16::MenuItem& item = m->items()[i];
+        std::string out = "  " + std::to_string(item.id) + " item " + quote(item.text);
+        if (item.flags & (MF_GRAYED | MF_DISABLED)) out += " disabled";
+        if (item.flags & MF_CHECKED) out += " checked";
+        if (m->selected() == int(i)) out += " selected";
+        raw(out);
+    }
+}
+
 void Transcript::dump() {
+    dumpMenu();
     for (HWND h : win16::sys().windows().zorder()) {
         win16::Window* w = win16::win(h);
         if (!w || w->remote || !(w->style & WS_VISIBLE)) continue;

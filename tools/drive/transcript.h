@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/system.h"
@@ -27,12 +28,16 @@ public:
     void messageBoxClosed(int result) override;
     void beeped(UINT alert) override;
     void helpRequested(const std::string& file, UINT command, DWORD data) override;
+    void menuOpened(HWND owner, const std::vector<std::string>& items) override;
+    void menuClosed(UINT command) override;
 
-    // Every visible top-level window, topmost first, with its controls.
+    // The open menu, then every visible top-level window, topmost first,
+    // with its controls.
     void dump();
 
 private:
     std::string placed(HWND h, const char* what);
+    void dumpMenu();
     const win16::HeadlessDriver* driver_;
 };
 

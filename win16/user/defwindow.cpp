@@ -23,7 +23,13 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             if (wp == HTCAPTION && !w->isChild()) {
                 Point p = pointOf(lp);
                 sys().input().startDrag(h, {p.x - w->rect.left, p.y - w->rect.top});
+            } else if (wp == HTSYSMENU) {
+                sendMsg(h, WM_SYSCOMMAND, SC_MOUSEMENU, lp);
             }
+            return 0;
+        case WM_NCLBUTTONDBLCLK:
+            // A double click on the system-menu box closes the window.
+            if (wp == HTSYSMENU) sendMsg(h, WM_SYSCOMMAND, SC_CLOSE, lp);
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
@@ -59,15 +65,29 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_GETTEXTLENGTH: return LRESULT(w->text.size());
         case WM_CLOSE: DestroyWindow(h); return 0;
         case WM_SYSCOMMAND:
-            if ((wp & 0xFFF0) == SC_CLOSE) sendMsg(h, WM_CLOSE, 0, 0);
+            // The low four bits are the system's own.
+            switch (wp & 0xFFF0) {
+                case SC_CLOSE: sendMsg(h, WM_CLOSE, 0, 0); break;
+                case SC_MOVE: sys().input().startKeyboardMove(h); break;
+                case SC_MOUSEMENU: trackSystemMenu(h, true); break;
+                case SC_KEYMENU:
+                    // Alt+Space; any other Alt+key that reaches here has nothing to open.
+                    if (lp == ' ')
+                        trackSystemMenu(h, false);
+                    else
+                        MessageBeep(0);
+                    break;
+                default: break;
+            }
             return 0;
         case WM_SYSKEYDOWN:
             // Alt+F4 closes the top-level window, whichever control has the focus.
             if (wp == VK_F4) sendMsg(topLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
             return 0;
         case WM_SYSCHAR:
-            // An Alt+key that nothing answers, as there is no menu to open.
-            MessageBeep(0);
+            // An Alt+key that no control answered goes to the window's menu:
+            // Alt+Space opens the system menu (there is no menu bar).
+            sendMsg(topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wp));
             return 0;
         case WM_ACTIVATE:
             if (LOWORD(wp) != WA_INACTIVE && !w->isChild()) SetFocus(h);

@@ -104,6 +104,11 @@ void drawFrame(Window& w) {
     if (w.style & WS_VISIBLE) screenChanged(w.rect);
 }
 
+Rect sysMenuBoxOnScreen(const Window& w) {
+    const Rect box = partsOf(w).sysMenu;
+    return box.empty() ? Rect{} : box.offset(w.rect.left, w.rect.top);
+}
+
 int hitTestFrame(const Window& w, Point screen) {
     if (!w.rect.contains(screen)) return HTNOWHERE;
     Point p{screen.x - w.rect.left, screen.y - w.rect.top};

@@ -4,6 +4,7 @@
 
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
+#include "win16/user/menu_tracker.h"
 
 namespace win16 {
 namespace {
@@ -11,6 +12,12 @@ namespace {
 LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))); }
 
 void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) { sys().queue().post(h, msg, wp, lp); }
+
+// The menu that is open and has not ended yet, or null.
+MenuTracker* openMenu() {
+    MenuTracker* m = sys().menus().open();
+    return m && !m->ended() ? m : nullptr;
+}
 
 HWND keyboardTarget() {
     const Focus& f = sys().focus();
@@ -44,20 +51,52 @@ UINT frameMessage(InputKind kind, bool right, bool dblclk) {
 
 }  // namespace
 
+// The arrow keys move the outline of a window by this many pixels.
+constexpr int kKeyboardMoveStep = 8;
+
 void Input::startDrag(HWND window, Point grab) {
     Window* w = win(window);
     if (!w) return;
     dragged_ = window;
+    keyboardMove_ = false;
     grab_ = grab;
     // Windows 3.1 moves only an outline of the window (its "full drag"
     // came later): the window is drawn once, where the button comes up,
     // however long the way there. The outline shows from the press on.
-    sys().screen().setOutline(w->rect);
+    placeOutline(w->rect);
+}
+
+void Input::startKeyboardMove(HWND window) {
+    Window* w = win(window);
+    if (!w) return;
+    dragged_ = window;
+    keyboardMove_ = true;
+    // The middle of the caption is what must stay in reach.
+    grab_ = {w->rect.width() / 2, std::min(w->rect.height() - 1, GetSystemMetrics(SM_CYCAPTION) / 2)};
+    placeOutline(w->rect);
 }
 
 void Input::endDrag() {
     dragged_ = 0;
+    keyboardMove_ = false;
+    outline_ = {};
     sys().screen().setOutline({});
+}
+
+void Input::placeOutline(const Rect& r) {
+    const Rect screen = sys().screen().bounds();
+    const Point held{r.left + grab_.x, r.top + grab_.y};
+    const Point kept{std::clamp(held.x, 0, std::max(screen.right - 1, 0)),
+                     std::clamp(held.y, 0, std::max(screen.bottom - 1, 0))};
+    outline_ = r.offset(kept.x - held.x, kept.y - held.y);
+    sys().screen().setOutline(outline_);
+}
+
+void Input::finishDrag() {
+    const HWND h = dragged_;
+    const Rect to = outline_;
+    endDrag();
+    if (win(h)) MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
 }
 
 void Input::drag(const InputEvent& ev) {
@@ -66,18 +105,41 @@ void Input::drag(const InputEvent& ev) {
         endDrag();
         return;
     }
+    const Point was = cursor_;
     // The pointer, and with it the point of the caption it holds, stays on
     // the screen: a window dragged past an edge keeps a piece of its caption
     // in reach.
     const Rect screen = sys().screen().bounds();
     cursor_ = {std::clamp(ev.x, 0, std::max(screen.right - 1, 0)), std::clamp(ev.y, 0, std::max(screen.bottom - 1, 0))};
-    const Rect to = w->rect.offset(cursor_.x - grab_.x - w->rect.left, cursor_.y - grab_.y - w->rect.top);
-    if (ev.kind == InputKind::MouseMove) {
-        sys().screen().setOutline(to);
-    } else if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft) {
-        const HWND h = dragged_;
+    if (keyboardMove_) {
+        // The outline goes the way the pointer goes; a click ends the move.
+        if (ev.kind == InputKind::MouseMove)
+            placeOutline(outline_.offset(cursor_.x - was.x, cursor_.y - was.y));
+        else if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft)
+            finishDrag();
+        return;
+    }
+    if (ev.kind == InputKind::MouseMove || ev.kind == InputKind::MouseUp)
+        placeOutline(w->rect.offset(cursor_.x - grab_.x - w->rect.left, cursor_.y - grab_.y - w->rect.top));
+    if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft) finishDrag();
+}
+
+void Input::moveKey(const InputEvent& ev) {
+    // The move takes the keyboard while it lasts, as Windows' does; Esc
+    // ends it with the window where it was.
+    if (ev.kind != InputKind::KeyDown) return;
+    if (ev.vk == VK_ESCAPE) {
         endDrag();
-        MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
+        return;
+    }
+    if (!keyboardMove_) return;
+    switch (ev.vk) {
+        case VK_LEFT: placeOutline(outline_.offset(-kKeyboardMoveStep, 0)); break;
+        case VK_RIGHT: placeOutline(outline_.offset(kKeyboardMoveStep, 0)); break;
+        case VK_UP: placeOutline(outline_.offset(0, -kKeyboardMoveStep)); break;
+        case VK_DOWN: placeOutline(outline_.offset(0, kKeyboardMoveStep)); break;
+        case VK_RETURN: finishDrag(); break;
+        default: break;
     }
 }
 
@@ -102,10 +164,12 @@ bool Input::secondPress(HWND window, bool client, int button, Point p) {
 
 void Input::key(const InputEvent& ev) {
     modifiers_ = ev.modifiers;
+    if (MenuTracker* m = openMenu()) {
+        m->key(ev);
+        return;
+    }
     if (dragged_) {
-        // The move takes the keyboard while it lasts, as Windows' does; Esc
-        // ends it with the window where it was.
-        if (ev.kind == InputKind::KeyDown && ev.vk == VK_ESCAPE) endDrag();
+        moveKey(ev);
         return;
     }
     HWND target = keyboardTarget();
@@ -127,6 +191,10 @@ void Input::text(const InputEvent& ev) {
             MessageBeep(0);
             continue;
         }
+        if (MenuTracker* m = openMenu()) {
+            m->character(*c);
+            continue;
+        }
         // Alt makes it a mnemonic, as WM_SYSCHAR (letters and digits come
         // from TranslateMessage instead).
         if (target) post(target, (ev.modifiers & ModAlt) ? WM_SYSCHAR : WM_CHAR, WPARAM(*c), 1);
@@ -139,12 +207,19 @@ void Input::mouse(const InputEvent& ev) {
     // GetKeyState tells a press or a release what Shift and Ctrl were then
     // (an edit's Shift+click extends its selection).
     if (ev.kind != InputKind::MouseMove) modifiers_ = ev.modifiers;
+    const bool down = ev.kind == InputKind::MouseDown;
+    const bool right = ev.button == ButtonRight;
+    if (MenuTracker* m = openMenu()) {
+        // The menu has the mouse: a press elsewhere closes it and goes no
+        // further. A second press on the system-menu box completes a double click.
+        const bool dbl = down && secondPress(topLevelAt(pt), false, ev.button, pt);
+        m->mouse(ev, dbl);
+        return;
+    }
     if (dragged_) {
         drag(ev);
         return;
     }
-    const bool down = ev.kind == InputKind::MouseDown;
-    const bool right = ev.button == ButtonRight;
     if (HWND cap = sys().focus().capture(); cap && win(cap)) {
         POINT p{pt.x, pt.y};
         ScreenToClient(cap, &p);

@@ -1,6 +1,7 @@
 // The driver's input turned into the messages a Windows program expects:
 // keys to the focus, the mouse to the window under it (or to the capture),
-// double clicks, and a window moved by its caption.
+// double clicks, a window moved by its caption or from the keyboard, and
+// everything to the open menu while there is one.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,9 @@ public:
     // the left button comes up; grab is where the mouse holds it, relative
     // to its top-left corner. Esc meanwhile leaves the window where it was.
     void startDrag(HWND window, Point grab);
+    // Moves an outline of window with the arrow keys (or the mouse, without
+    // a button): Enter or a click puts the window there, Esc leaves it.
+    void startKeyboardMove(HWND window);
     bool dragging() const { return dragged_ != 0; }
     // A destroyed window is neither dragged nor the first half of a double click.
     void forget(HWND h);
@@ -40,12 +44,20 @@ private:
     bool secondPress(HWND window, bool client, int button, Point p);
     // The mouse while a window is being moved; ends the drag on the release.
     void drag(const InputEvent& ev);
+    // A key while a window is being moved.
+    void moveKey(const InputEvent& ev);
+    // Shows the outline at r, moved so that the grabbed point stays on the screen.
+    void placeOutline(const Rect& r);
+    // Puts the window where the outline is.
+    void finishDrag();
     void endDrag();
 
     Point cursor_;
     unsigned modifiers_ = 0;
     HWND dragged_ = 0;
-    Point grab_;
+    bool keyboardMove_ = false;
+    Point grab_;    // the point of the window that stays on the screen, from its corner
+    Rect outline_;  // where the window would go, on the screen
     Press lastPress_;
 };
 

@@ -8,6 +8,7 @@
 #include "win16/user/focus.h"
 #include "win16/user/for_controls.h"
 #include "win16/user/input.h"
+#include "win16/user/menu.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/screen.h"
 #include "win16/user/window_tree.h"
@@ -49,6 +50,8 @@ LRESULT sendMsg(HWND h, UINT msg, WPARAM wp, LPARAM lp);
 void updateTitle();
 void destroyTree(HWND h);
 void drawFrame(Window& w);
+// The system-menu box of a top-level window, on the screen (empty without one).
+Rect sysMenuBoxOnScreen(const Window& w);
 // Hit test of a top-level window at a screen point.
 int hitTestFrame(const Window& w, Point screen);
 // Where a mouse event at a screen point goes: the top-level window under it.

@@ -59,6 +59,13 @@ void Screen::keepWindowsInside() {
     }
 }
 
+void Screen::setPopup(const Surface* popup, Point at) {
+    if (popup_) changed(popup_->bounds().offset(popupAt_.x, popupAt_.y));
+    popup_ = popup;
+    popupAt_ = at;
+    if (popup_) changed(popup_->bounds().offset(popupAt_.x, popupAt_.y));
+}
+
 void Screen::setOutline(const Rect& r) {
     // The screen under the old outline is composed again from the windows,
     // rather than inverted back, so that nothing of it is left behind even
@@ -90,6 +97,7 @@ void Screen::present() {
         if (!w || w->remote || !(w->style & WS_VISIBLE) || w->surface.empty()) continue;
         pixels_.blit(w->surface, w->surface.bounds(), {w->rect.left, w->rect.top}, dirty);
     }
+    if (popup_) pixels_.blit(*popup_, popup_->bounds(), popupAt_, dirty);
     // Composed afresh, the dirty part has no outline yet: it is drawn once.
     drawOutline(dirty);
     dirty_ = {};

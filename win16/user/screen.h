@@ -24,6 +24,10 @@ public:
     // Composes what changed and hands it to the driver.
     void present();
 
+    // The open menu's pixels, at a screen point, over every window (not
+    // owned; null takes it away). Call again when they change.
+    void setPopup(const Surface* popup, Point at);
+
     // The outline that stands for a window while the mouse moves it (screen
     // coordinates), drawn over every window; an empty one takes it away.
     void setOutline(const Rect& r);
@@ -36,6 +40,8 @@ private:
     Surface pixels_;
     Rect dirty_;
     Rect outline_;
+    const Surface* popup_ = nullptr;
+    Point popupAt_;
 };
 
 }  // namespace win16

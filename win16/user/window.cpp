@@ -180,6 +180,7 @@ void win16::destroyTree(HWND h) {
     System& s = sys();
     s.focus().forget(h);
     s.input().forget(h);
+    s.menus().forget(h);
     s.queue().forget(h);
     s.caret().forget(h);
     s.gdi().windowGone(h);

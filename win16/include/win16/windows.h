@@ -192,6 +192,8 @@ typedef DWORD COLORREF;
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_INITMENU 0x0116
+#define WM_INITMENUPOPUP 0x0117
 #define WM_TIMER 0x0113
 #define WM_CTLCOLOR 0x0019
 #define WM_MOUSEFIRST 0x0200
@@ -217,7 +219,24 @@ typedef DWORD COLORREF;
 // WM_SYSCOMMAND
 #define SC_MOVE 0xF010
 #define SC_CLOSE 0xF060
+#define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
+
+// Menus
+#define MF_STRING 0x0000
+#define MF_ENABLED 0x0000
+#define MF_UNCHECKED 0x0000
+#define MF_BYCOMMAND 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_CHECKED 0x0008
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+#define TPM_LEFTALIGN 0x0000
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
 
 // WM_NCHITTEST results
 #define HTERROR (-2)
@@ -705,6 +724,15 @@ HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
 HGDIOBJ GetStockObject(int fnObject);
+
+HMENU CreatePopupMenu(void);
+BOOL AppendMenu(HMENU hmenu, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem);
+BOOL EnableMenuItem(HMENU hmenu, UINT idEnableItem, UINT uEnable);
+BOOL CheckMenuItem(HMENU hmenu, UINT idCheckItem, UINT fuCheck);
+int GetMenuItemCount(HMENU hmenu);
+BOOL DestroyMenu(HMENU hmenu);
+HMENU GetSystemMenu(HWND hwnd, BOOL fRevert);
+BOOL TrackPopupMenu(HMENU hmenu, UINT fuFlags, int x, int y, int nReserved, HWND hwnd, const RECT FAR* lprc);
 BOOL DeleteObject(HGDIOBJ hgdiobj);
 int GetObject(HGDIOBJ hgdiobj, int cbBuffer, void FAR* lpvObject);
 BOOL BitBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HDC hdcSrc, int nXSrc, int nYSrc,
