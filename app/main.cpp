@@ -9,6 +9,26 @@
 #define SPLASH_MS 5000
 
 HINSTANCE hInst;
+static HHOOK hHelpKeyHook;
+
+/* F1 in a step or in the options dialog asks for help as "&?" does. No
+ * dialog answers the key on its own, so a message filter turns it into the
+ * button's command. */
+static LRESULT CALLBACK HelpKeyFilter(int nCode, WPARAM wParam, LPARAM lParam) {
+    MSG FAR* lpMsg = (MSG FAR*)FarPtrTarget(lParam);
+    HWND hDlg, hHelp;
+
+    if (nCode == MSGF_DIALOGBOX && lpMsg && lpMsg->message == WM_KEYDOWN && lpMsg->wParam == VK_F1) {
+        hDlg = lpMsg->hwnd;
+        while (hDlg && (GetWindowLong(hDlg, GWL_STYLE) & WS_CHILD)) hDlg = GetParent(hDlg);
+        hHelp = GetDlgItem(hDlg, IDC_HELP);
+        if (hHelp && IsWindowVisible(hHelp) && IsWindowEnabled(hHelp)) {
+            PostMessage(hDlg, WM_COMMAND, IDC_HELP, MAKELONG(hHelp, BN_CLICKED));
+            return 1;
+        }
+    }
+    return CallNextHookEx(hHelpKeyHook, nCode, wParam, lParam);
+}
 
 static int RegisterMainClass(HINSTANCE hInstance) {
     WNDCLASS wc;
@@ -57,11 +77,13 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     BuildDataFilePath(hInstance, szPath);
     wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
 
+    hHelpKeyHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, hInstance, 0);
     PostMessage(hwnd, WM_GOTOSTEP, 1, 0L);
     while (GetMessage(&msg, 0, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+    if (hHelpKeyHook) UnhookWindowsHookEx(hHelpKeyHook);
     UnregisterClass(MAIN_CLASS, hInstance);
     return (int)msg.wParam;
 }

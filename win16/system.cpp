@@ -17,6 +17,7 @@
 #include "win16/user/clipboard.h"
 #include "win16/user/dialog.h"
 #include "win16/user/focus.h"
+#include "win16/user/hooks.h"
 #include "win16/user/input.h"
 #include "win16/user/menu.h"
 #include "win16/user/message_box.h"
@@ -98,7 +99,8 @@ System::System(std::unique_ptr<Driver> driver, Fonts fonts)
       profiles_(std::make_unique<ProfileStore>()),
       farPointers_(std::make_unique<FarPointerTable>()),
       globalHeap_(std::make_unique<GlobalHeap>()),
-      menus_(std::make_unique<Menus>()) {
+      menus_(std::make_unique<Menus>()),
+      hooks_(std::make_unique<Hooks>()) {
     onInputExhausted_ = [] {
         std::fputs("win16: no more input\n", stderr);
         std::exit(3);

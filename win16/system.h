@@ -29,6 +29,7 @@ class ProfileStore;
 class FarPointerTable;
 class GlobalHeap;
 class Menus;
+class Hooks;
 
 // What a user would see happen, for the script runner's transcript.
 class Observer {
@@ -84,6 +85,7 @@ public:
     FarPointerTable& farPointers() { return *farPointers_; }
     GlobalHeap& globalHeap() { return *globalHeap_; }
     Menus& menus() { return *menus_; }
+    Hooks& hooks() { return *hooks_; }
 
     // The module: its file name (Windows-1252) and its instance handle.
     const std::string& moduleFileName() const { return moduleFileName_; }
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<FarPointerTable> farPointers_;
     std::unique_ptr<GlobalHeap> globalHeap_;
     std::unique_ptr<Menus> menus_;
+    std::unique_ptr<Hooks> hooks_;
     std::string moduleFileName_;
     Observer* observer_ = nullptr;
     std::function<void()> onInputExhausted_;

@@ -435,5 +435,32 @@ TEST_F(MenuTest, TheKeyboardMoveKeepsTheCaptionInReach) {
     EXPECT_EQ(r.left + r.width() / 2, 0);
 }
 
+// A window with a sizing frame has "Dimensione" too: the arrows move its
+// right and bottom edges, Enter gives it the new size.
+TEST_F(MenuTest, ASizingFrameCanBeSizedFromTheKeyboard) {
+    HWND sizable = topWindow("Grande", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, {500, 100, 800, 400});
+    pump();
+    ASSERT_EQ(GetActiveWindow(), sizable);
+    altSpace();
+    strokes({{'D', 0, "d"}, {VK_RIGHT}, {VK_RIGHT}, {VK_DOWN}, {VK_RETURN}});
+    pump();
+    ASSERT_FALSE(observer.record.opened.empty());
+    EXPECT_EQ(observer.record.opened.back(), (std::vector<std::string>{"&Sposta", "&Dimensione", "&Chiudi\tAlt+F4"}));
+    RECT r;
+    GetWindowRect(sizable, &r);
+    EXPECT_EQ(r.left, 500);
+    EXPECT_EQ(r.top, 100);
+    EXPECT_EQ(r.right, 816);
+    EXPECT_EQ(r.bottom, 408);
+    // No smaller than a window may be, however far the arrows go.
+    altSpace();
+    strokes({{'D', 0, "d"}});
+    strokes(std::vector<Stroke>(80, Stroke{VK_LEFT}));
+    press({VK_RETURN});
+    pump();
+    GetWindowRect(sizable, &r);
+    EXPECT_GT(r.right - r.left, 3 * GetSystemMetrics(SM_CYCAPTION));
+}
+
 }  // namespace
 }  // namespace win16::test

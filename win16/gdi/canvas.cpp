@@ -48,7 +48,11 @@ void Canvas::focusRect(const Rect& r, Color c) {
 }
 
 int Canvas::text(std::string_view s, const Rect& box, unsigned format, Color c) {
-    return layoutText(surface_, *font_, s, box.offset(origin_.x, origin_.y), format, c, clip_);
+    return text(s, box, format, c, *font_);
+}
+
+int Canvas::text(std::string_view s, const Rect& box, unsigned format, Color c, const Font& font) {
+    return layoutText(surface_, font, s, box.offset(origin_.x, origin_.y), format, c, clip_);
 }
 
 int Canvas::textWidth(std::string_view s) const { return font_->textWidth(s); }

@@ -25,6 +25,8 @@ public:
     void focusRect(const Rect& r, Color c);
     // Text laid out as DrawText does (format: DT_ flags); returns its height.
     int text(std::string_view cp1252, const Rect& box, unsigned format, Color c);
+    // The same in another font than the context's.
+    int text(std::string_view cp1252, const Rect& box, unsigned format, Color c, const Font& font);
     int textWidth(std::string_view cp1252) const;
     int lineHeight() const;
     // The font selected into the context.

@@ -25,6 +25,8 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 sys().input().startDrag(h, {p.x - w->rect.left, p.y - w->rect.top});
             } else if (wp == HTSYSMENU) {
                 sendMsg(h, WM_SYSCOMMAND, SC_MOUSEMENU, lp);
+            } else if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT && !w->isChild()) {
+                sys().input().startSize(h, int(wp), pointOf(lp));
             }
             return 0;
         case WM_NCLBUTTONDBLCLK:
@@ -69,6 +71,9 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             switch (wp & 0xFFF0) {
                 case SC_CLOSE: sendMsg(h, WM_CLOSE, 0, 0); break;
                 case SC_MOVE: sys().input().startKeyboardMove(h); break;
+                case SC_SIZE:
+                    if (w->style & WS_THICKFRAME) sys().input().startKeyboardSize(h);
+                    break;
                 case SC_MOUSEMENU: trackSystemMenu(h, true); break;
                 case SC_KEYMENU:
                     // Alt+Space; any other Alt+key that reaches here has nothing to open.

@@ -118,6 +118,8 @@ int runModal(HWND dlg, HWND owner) {
             quitCode = msg.wParam;
             break;
         }
+        // The program's message filters see it first.
+        if (CallMsgFilter(&msg, MSGF_DIALOGBOX)) continue;
         if (!IsDialogMessage(dlg, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);

@@ -30,6 +30,34 @@ FrameParts partsOf(const Window& w) {
 
 void fillSurface(Surface& s, const Rect& r, Color c) { s.fill(r, c); }
 
+bool isSizingFrame(DWORD style) {
+    return (style & WS_THICKFRAME) && !(style & DS_MODALFRAME) && (style & WS_CAPTION) != WS_DLGFRAME;
+}
+
+// How far from a corner of a sizing frame its corner part reaches: as far
+// as a caption is high, frame included.
+int sizingCorner(DWORD style) { return GetSystemMetrics(SM_CYCAPTION) + frameInsets(style).left - 1; }
+
+// Which part of a sizing frame the window point p is on: HTLEFT up to
+// HTBOTTOMRIGHT; HTBORDER off the frame's band.
+int sizingHit(const Window& w, Point p) {
+    const Insets in = frameInsets(w.style);
+    const int W = w.rect.width(), H = w.rect.height(), c = sizingCorner(w.style);
+    bool left = p.x < in.left, right = p.x >= W - in.right, top = p.y < in.left, bottom = p.y >= H - in.bottom;
+    if (!left && !right && !top && !bottom) return HTBORDER;
+    if (left || right) {
+        top = top || p.y < c;
+        bottom = bottom || p.y >= H - c;
+    }
+    if (top || bottom) {
+        left = left || p.x < c;
+        right = right || p.x >= W - c;
+    }
+    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    return left ? HTLEFT : HTRIGHT;
+}
+
 void drawSysMenuBox(Surface& s, const Rect& box) {
     fillSurface(s, box, colors::face);
     // The "space bar": a white bar with a dark shadow, centred.
@@ -71,10 +99,32 @@ void drawFrame(Window& w) {
     Rect all = s.bounds();
     Color frameColor = active ? colors::activeCaption : colors::inactiveCaption;
     if (in.left > 1) {
-        // Dialog frame: black outline, a band of the caption colour, black inside.
-        s.fill(all, colors::black);
-        Rect band{1, 1, all.right - 1, all.bottom - 1};
-        s.fill(band, frameColor);
+        // Dialog frame: black outline, a band of the caption colour, black
+        // inside. A sizing frame's band is the border's grey, with notches
+        // where its corners end.
+        const bool sizing = isSizingFrame(w.style);
+        // Ring by ring, so that the client area keeps its pixels.
+        const Rect band{1, 1, all.right - 1, all.bottom - 1};
+        const Rect inside{in.left, in.left, all.right - in.right, all.bottom - in.bottom};
+        auto ring = [&s](const Rect& outer, const Rect& inner, Color c) {
+            s.fill({outer.left, outer.top, outer.right, inner.top}, c);
+            s.fill({outer.left, inner.bottom, outer.right, outer.bottom}, c);
+            s.fill({outer.left, inner.top, inner.left, inner.bottom}, c);
+            s.fill({inner.right, inner.top, outer.right, inner.bottom}, c);
+        };
+        ring(all, band, colors::black);
+        ring(band, inside, sizing ? colors::face : frameColor);
+        if (sizing) {
+            const int c = sizingCorner(w.style);
+            for (int x : {c, all.right - 1 - c}) {
+                s.fill({x, 0, x + 1, in.top}, colors::black);
+                s.fill({x, all.bottom - in.bottom, x + 1, all.bottom}, colors::black);
+            }
+            for (int y : {c, all.bottom - 1 - c}) {
+                s.fill({0, y, in.left, y + 1}, colors::black);
+                s.fill({all.right - in.right, y, all.right, y + 1}, colors::black);
+            }
+        }
         Rect inner{in.left - 1, in.left - 1, all.right - in.right + 1, all.bottom - in.bottom + 1};
         s.fill({inner.left, inner.top, inner.right, inner.top + 1}, colors::black);
         s.fill({inner.left, inner.bottom - 1, inner.right, inner.bottom}, colors::black);
@@ -116,7 +166,7 @@ int hitTestFrame(const Window& w, Point screen) {
     if (parts.client.contains(p)) return HTCLIENT;
     if (parts.sysMenu.contains(p)) return HTSYSMENU;
     if (parts.caption.contains(p)) return HTCAPTION;
-    return HTBORDER;
+    return isSizingFrame(w.style) ? sizingHit(w, p) : HTBORDER;
 }
 
 }  // namespace win16

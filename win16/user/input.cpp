@@ -59,6 +59,7 @@ void Input::startDrag(HWND window, Point grab) {
     if (!w) return;
     dragged_ = window;
     keyboardMove_ = false;
+    sizing_ = 0;
     grab_ = grab;
     // Windows 3.1 moves only an outline of the window (its "full drag"
     // came later): the window is drawn once, where the button comes up,
@@ -66,11 +67,53 @@ void Input::startDrag(HWND window, Point grab) {
     placeOutline(w->rect);
 }
 
+void Input::startSize(HWND window, int hit, Point at) {
+    Window* w = win(window);
+    if (!w) return;
+    static constexpr unsigned kEdges[] = {kLeft,           kRight,          kTop, kTop | kLeft, kTop | kRight, kBottom,
+                                          kBottom | kLeft, kBottom | kRight};
+    if (hit < HTLEFT || hit > HTBOTTOMRIGHT) return;
+    dragged_ = window;
+    keyboardMove_ = false;
+    sizing_ = kEdges[hit - HTLEFT];
+    pressAt_ = at;
+    setSizeOutline(w->rect);
+}
+
+void Input::startKeyboardSize(HWND window) {
+    Window* w = win(window);
+    if (!w) return;
+    dragged_ = window;
+    keyboardMove_ = true;
+    sizing_ = kRight | kBottom;
+    setSizeOutline(w->rect);
+}
+
+Rect Input::sized(const Rect& from, int dx, int dy) const {
+    // No smaller than a caption's box and a little more each way.
+    const Window* w = win(dragged_);
+    const Insets in = w ? frameInsets(w->style) : Insets{};
+    const int minW = 3 * GetSystemMetrics(SM_CYCAPTION) + in.left + in.right;
+    const int minH = in.top + in.bottom + GetSystemMetrics(SM_CYCAPTION);
+    Rect r = from;
+    if (sizing_ & kLeft) r.left = std::min(from.left + dx, from.right - minW);
+    if (sizing_ & kRight) r.right = std::max(from.right + dx, from.left + minW);
+    if (sizing_ & kTop) r.top = std::min(from.top + dy, from.bottom - minH);
+    if (sizing_ & kBottom) r.bottom = std::max(from.bottom + dy, from.top + minH);
+    return r;
+}
+
+void Input::setSizeOutline(const Rect& r) {
+    outline_ = r;
+    sys().screen().setOutline(outline_);
+}
+
 void Input::startKeyboardMove(HWND window) {
     Window* w = win(window);
     if (!w) return;
     dragged_ = window;
     keyboardMove_ = true;
+    sizing_ = 0;
     // The middle of the caption is what must stay in reach.
     grab_ = {w->rect.width() / 2, std::min(w->rect.height() - 1, GetSystemMetrics(SM_CYCAPTION) / 2)};
     placeOutline(w->rect);
@@ -79,6 +122,7 @@ void Input::startKeyboardMove(HWND window) {
 void Input::endDrag() {
     dragged_ = 0;
     keyboardMove_ = false;
+    sizing_ = 0;
     outline_ = {};
     sys().screen().setOutline({});
 }
@@ -111,9 +155,18 @@ void Input::drag(const InputEvent& ev) {
     // in reach.
     const Rect screen = sys().screen().bounds();
     cursor_ = {std::clamp(ev.x, 0, std::max(screen.right - 1, 0)), std::clamp(ev.y, 0, std::max(screen.bottom - 1, 0))};
+    if (sizing_ && !keyboardMove_) {
+        // The edges held follow the pointer from where it was pressed.
+        if (ev.kind == InputKind::MouseMove || ev.kind == InputKind::MouseUp)
+            setSizeOutline(sized(w->rect, cursor_.x - pressAt_.x, cursor_.y - pressAt_.y));
+        if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft) finishDrag();
+        return;
+    }
     if (keyboardMove_) {
         // The outline goes the way the pointer goes; a click ends the move.
-        if (ev.kind == InputKind::MouseMove)
+        if (ev.kind == InputKind::MouseMove && sizing_)
+            setSizeOutline(sized(outline_, cursor_.x - was.x, cursor_.y - was.y));
+        else if (ev.kind == InputKind::MouseMove)
             placeOutline(outline_.offset(cursor_.x - was.x, cursor_.y - was.y));
         else if (ev.kind == InputKind::MouseUp && ev.button == ButtonLeft)
             finishDrag();
@@ -133,6 +186,18 @@ void Input::moveKey(const InputEvent& ev) {
         return;
     }
     if (!keyboardMove_) return;
+    if (sizing_) {
+        // From the keyboard the right and bottom edges move.
+        switch (ev.vk) {
+            case VK_LEFT: setSizeOutline(sized(outline_, -kKeyboardMoveStep, 0)); break;
+            case VK_RIGHT: setSizeOutline(sized(outline_, kKeyboardMoveStep, 0)); break;
+            case VK_UP: setSizeOutline(sized(outline_, 0, -kKeyboardMoveStep)); break;
+            case VK_DOWN: setSizeOutline(sized(outline_, 0, kKeyboardMoveStep)); break;
+            case VK_RETURN: finishDrag(); break;
+            default: break;
+        }
+        return;
+    }
     switch (ev.vk) {
         case VK_LEFT: placeOutline(outline_.offset(-kKeyboardMoveStep, 0)); break;
         case VK_RIGHT: placeOutline(outline_.offset(kKeyboardMoveStep, 0)); break;

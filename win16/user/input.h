@@ -25,6 +25,12 @@ public:
     // Moves an outline of window with the arrow keys (or the mouse, without
     // a button): Enter or a click puts the window there, Esc leaves it.
     void startKeyboardMove(HWND window);
+    // Sizes an outline of window by the part of its sizing frame hit (HTLEFT
+    // to HTBOTTOMRIGHT) pressed at a screen point; the window takes it when
+    // the left button comes up. Esc leaves it as it was.
+    void startSize(HWND window, int hit, Point at);
+    // The same from the keyboard: the arrows move the right and bottom edges.
+    void startKeyboardSize(HWND window);
     bool dragging() const { return dragged_ != 0; }
     // A destroyed window is neither dragged nor the first half of a double click.
     void forget(HWND h);
@@ -48,6 +54,9 @@ private:
     void moveKey(const InputEvent& ev);
     // Shows the outline at r, moved so that the grabbed point stays on the screen.
     void placeOutline(const Rect& r);
+    // from with the edges being sized moved by dx, dy, no smaller than a window may be.
+    Rect sized(const Rect& from, int dx, int dy) const;
+    void setSizeOutline(const Rect& r);
     // Puts the window where the outline is.
     void finishDrag();
     void endDrag();
@@ -56,8 +65,11 @@ private:
     unsigned modifiers_ = 0;
     HWND dragged_ = 0;
     bool keyboardMove_ = false;
-    Point grab_;    // the point of the window that stays on the screen, from its corner
-    Rect outline_;  // where the window would go, on the screen
+    enum Edge : unsigned { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
+    unsigned sizing_ = 0;  // the edges being sized; 0 for a move
+    Point pressAt_;        // where the press that sizes went down
+    Point grab_;           // the point of the window that stays on the screen, from its corner
+    Rect outline_;         // where the window would go, on the screen
     Press lastPress_;
 };
 

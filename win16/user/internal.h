@@ -7,6 +7,7 @@
 #include "win16/user/caret.h"
 #include "win16/user/focus.h"
 #include "win16/user/for_controls.h"
+#include "win16/user/hooks.h"
 #include "win16/user/input.h"
 #include "win16/user/menu.h"
 #include "win16/user/message_queue.h"

@@ -5,11 +5,20 @@
 
 namespace win16 {
 
-std::vector<MenuItem> defaultSystemMenu() {
-    // A window that can be neither sized, minimised nor maximised: only
-    // what applies is shown, not the rest greyed.
-    return {MenuItem{MF_STRING, SC_MOVE, "&Sposta"}, MenuItem{MF_STRING, SC_CLOSE, "&Chiudi\tAlt+F4"}};
+std::vector<MenuItem> defaultSystemMenu(DWORD style) {
+    // Only what applies is shown, not the rest greyed.
+    std::vector<MenuItem> items{MenuItem{MF_STRING, SC_MOVE, "&Sposta"}};
+    if (style & WS_THICKFRAME) items.push_back({MF_STRING, SC_SIZE, "&Dimensione"});
+    items.push_back({MF_STRING, SC_CLOSE, "&Chiudi\tAlt+F4"});
+    return items;
 }
+
+namespace {
+DWORD styleOf(HWND h) {
+    const Window* w = win(h);
+    return w ? w->style : 0;
+}
+}  // namespace
 
 Menus::Menus() = default;
 Menus::~Menus() = default;
@@ -30,7 +39,7 @@ HMENU Menus::systemMenu(HWND h, bool revert) {
     if (!own) {
         own = create();
         if (Menu* m = get(own)) {
-            m->items = defaultSystemMenu();
+            m->items = defaultSystemMenu(styleOf(h));
             m->systemOf = h;
         }
     }
@@ -38,7 +47,7 @@ HMENU Menus::systemMenu(HWND h, bool revert) {
 }
 
 std::vector<MenuItem> Menus::systemItems(HWND h) const {
-    std::vector<MenuItem> items = defaultSystemMenu();
+    std::vector<MenuItem> items = defaultSystemMenu(styleOf(h));
     menus_.forEach([&](HMENU, const Menu& menu) {
         if (menu.systemOf == h) items = menu.items;
     });

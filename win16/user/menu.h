@@ -62,9 +62,10 @@ private:
     std::unique_ptr<MenuTracker> open_;
 };
 
-// The default system menu of a window without minimise and maximise boxes,
-// as the Italian Windows 3.1 shows it.
-std::vector<MenuItem> defaultSystemMenu();
+// The default system menu of a window of that style without minimise and
+// maximise boxes, as the Italian Windows 3.1 shows it: "Dimensione" only
+// where the frame can be sized.
+std::vector<MenuItem> defaultSystemMenu(DWORD style);
 
 // Opens the system menu of top-level window h under its box, from the
 // keyboard (the first item selected) or from a press on the box; the command

@@ -78,7 +78,10 @@ Insets frameInsets(DWORD style) {
     if (style & WS_CHILD) return style & WS_BORDER ? Insets{1, 1, 1, 1} : Insets{};
     Insets in;
     bool modalFrame = (style & DS_MODALFRAME) || (style & WS_CAPTION) == WS_DLGFRAME;
-    int f = modalFrame ? GetSystemMetrics(SM_CXDLGFRAME) : (style & WS_BORDER) ? 1 : 0;
+    int f = modalFrame                ? GetSystemMetrics(SM_CXDLGFRAME)
+            : (style & WS_THICKFRAME) ? GetSystemMetrics(SM_CXFRAME)
+            : (style & WS_BORDER)     ? 1
+                                      : 0;
     in = {f, f, f, f};
     if ((style & WS_CAPTION) == WS_CAPTION) in.top += kCaptionHeight + 1;
     return in;

@@ -44,6 +44,8 @@ typedef HANDLE HBRUSH;
 typedef HANDLE HICON;
 typedef HANDLE HCURSOR;
 typedef HANDLE HMENU;
+typedef HANDLE HTASK;
+typedef DWORD HHOOK;
 typedef HANDLE HFONT;
 typedef HANDLE HPEN;
 typedef HANDLE HGLOBAL;
@@ -217,6 +219,7 @@ typedef DWORD COLORREF;
 #define WA_CLICKACTIVE 2
 
 // WM_SYSCOMMAND
+#define SC_SIZE 0xF000
 #define SC_MOVE 0xF010
 #define SC_CLOSE 0xF060
 #define SC_MOUSEMENU 0xF090
@@ -245,6 +248,14 @@ typedef DWORD COLORREF;
 #define HTCLIENT 1
 #define HTCAPTION 2
 #define HTSYSMENU 3
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
 #define HTBORDER 18
 
 // ---- window styles -------------------------------------------------------
@@ -724,6 +735,17 @@ HDC CreateCompatibleDC(HDC hdc);
 BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
 HGDIOBJ GetStockObject(int fnObject);
+
+// Message filters (WH_MSGFILTER): code MSGF_DIALOGBOX in a modal dialog's
+// loop, lParam a far pointer to the MSG; a filter that returns non-zero has
+// taken the message.
+#define WH_MSGFILTER (-1)
+#define MSGF_DIALOGBOX 0
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+HHOOK SetWindowsHookEx(int idHook, HOOKPROC lpfn, HINSTANCE hInstance, HTASK hTask);
+BOOL UnhookWindowsHookEx(HHOOK hhook);
+LRESULT CallNextHookEx(HHOOK hhook, int nCode, WPARAM wParam, LPARAM lParam);
+BOOL CallMsgFilter(MSG FAR* lpmsg, int nCode);
 
 HMENU CreatePopupMenu(void);
 BOOL AppendMenu(HMENU hmenu, UINT fuFlags, UINT idNewItem, LPCSTR lpszNewItem);

@@ -1,0 +1,98 @@
+#include "win16/help/help_layout.h"
+
+#include <algorithm>
+
+#include "win16/gdi/font.h"
+
+namespace win16 {
+namespace {
+
+constexpr int kMargin = 8;         // round the text
+constexpr int kLiteralIndent = 8;  // a literal line stands in from the margin
+constexpr int kItemIndent = 12;    // an item's text stands right of its bullet
+constexpr char kBullet = '\x95';   // "•" in Windows-1252
+
+class Writer {
+public:
+    Writer(int width, HelpLayout& out) : width_(width), out_(out) {}
+
+    // Words of text wrapped into lines from x to the right margin.
+    void wrap(const std::string& text, int x, const Font& font, bool heading) {
+        const int room = std::max(1, width_ - kMargin - x);
+        std::string line;
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t start = text.find_first_not_of(' ', at);
+            if (start == std::string::npos) break;
+            size_t end = text.find(' ', start);
+            if (end == std::string::npos) end = text.size();
+            std::string word = text.substr(start, end - start);
+            at = end;
+            const std::string joined = line.empty() ? word : line + ' ' + word;
+            if (font.textWidth(joined) <= room) {
+                line = joined;
+                continue;
+            }
+            if (!line.empty()) emit(line, x, font, heading);
+            // A word wider than the line is cut where it must be.
+            while (font.textWidth(word) > room && word.size() > 1) {
+                size_t n = word.size() - 1;
+                while (n > 1 && font.textWidth(std::string_view(word).substr(0, n)) > room) --n;
+                emit(word.substr(0, n), x, font, heading);
+                word.erase(0, n);
+            }
+            line = word;
+        }
+        if (!line.empty()) emit(line, x, font, heading);
+    }
+    void emit(const std::string& text, int x, const Font& font, bool heading) {
+        out_.lines.push_back({text, x, y_, heading});
+        y_ += font.height();
+    }
+    void gap(int pixels) { y_ += pixels; }
+    int y() const { return y_; }
+
+private:
+    int width_;
+    HelpLayout& out_;
+    int y_ = kMargin;
+};
+
+}  // namespace
+
+HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const Font& body, const Font& heading) {
+    HelpLayout out;
+    Writer w(width, out);
+    if (!topic.title.empty()) {
+        w.wrap(topic.title, kMargin, heading, true);
+        w.gap(body.height() / 2);
+    }
+    const int paragraphGap = body.height() / 2;
+    for (size_t i = 0; i < topic.blocks.size(); ++i) {
+        const HelpBlock& b = topic.blocks[i];
+        const bool lastOfItsKind = i + 1 == topic.blocks.size() || topic.blocks[i + 1].kind != b.kind;
+        switch (b.kind) {
+            case HelpBlock::Kind::Paragraph:
+                w.wrap(b.text, kMargin, body, false);
+                w.gap(paragraphGap);
+                break;
+            case HelpBlock::Kind::Item: {
+                out.lines.push_back({std::string(1, kBullet), kMargin, w.y(), false});
+                if (b.text.empty())
+                    w.gap(body.height());
+                else
+                    w.wrap(b.text, kMargin + kItemIndent, body, false);
+                if (lastOfItsKind) w.gap(paragraphGap);
+                break;
+            }
+            case HelpBlock::Kind::Literal:
+                w.emit(b.text, kMargin + kLiteralIndent, body, false);
+                if (lastOfItsKind) w.gap(paragraphGap);
+                break;
+        }
+    }
+    out.height = w.y() + kMargin;
+    return out;
+}
+
+}  // namespace win16

@@ -1,0 +1,32 @@
+// A help topic laid out for a width: its lines, where they stand and in
+// which font, as the help window draws them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win16/help/help_file.h"
+
+namespace win16 {
+
+class Font;
+
+struct HelpLine {
+    std::string text;      // Windows-1252
+    int x = 0;             // from the left of the text area
+    int y = 0;             // the top of the line, from the top of the topic
+    bool heading = false;  // drawn in the heading font
+    friend bool operator==(const HelpLine&, const HelpLine&) = default;
+};
+
+struct HelpLayout {
+    std::vector<HelpLine> lines;
+    int height = 0;  // of the whole topic, margins included
+};
+
+// The title in the heading font, then the blocks in the body font:
+// paragraphs and list items wrapped at blanks to the width (a word longer
+// than a line is cut), literal lines as they stand.
+HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const Font& body, const Font& heading);
+
+}  // namespace win16
