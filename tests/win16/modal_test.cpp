@@ -358,5 +358,52 @@ TEST_F(ModalTest, OwnerOfADialogIsItsOwnersTopLevelWindow) {
     EXPECT_EQ(ownerSeen, owner);
 }
 
+// ---- message filters ----
+
+std::vector<std::pair<char, UINT>> filtered;  // which filter saw which key
+HHOOK newer = 0, older = 0;
+
+LRESULT CALLBACK OlderFilter(int code, WPARAM wp, LPARAM lp) {
+    const MSG* m = static_cast<const MSG*>(FarPtrTarget(lp));
+    if (code == MSGF_DIALOGBOX && m && m->message == WM_KEYDOWN) filtered.push_back({'o', UINT(m->wParam)});
+    return CallNextHookEx(older, code, wp, lp);
+}
+
+// Takes F1 for itself; hands the rest on.
+LRESULT CALLBACK NewerFilter(int code, WPARAM wp, LPARAM lp) {
+    const MSG* m = static_cast<const MSG*>(FarPtrTarget(lp));
+    if (code == MSGF_DIALOGBOX && m && m->message == WM_KEYDOWN) {
+        filtered.push_back({'n', UINT(m->wParam)});
+        if (m->wParam == VK_F1) return 1;
+    }
+    return CallNextHookEx(newer, code, wp, lp);
+}
+
+// The filters see the modal loop's messages, the newest first; a message
+// one of them takes goes no further.
+TEST_F(ModalTest, MessageFiltersSeeTheLoopsMessagesFirst) {
+    makeOwner();
+    filtered.clear();
+    older = SetWindowsHookEx(WH_MSGFILTER, OlderFilter, sys().instance(), 0);
+    newer = SetWindowsHookEx(WH_MSGFILTER, NewerFilter, sys().instance(), 0);
+    ASSERT_NE(older, 0u);
+    ASSERT_NE(newer, 0u);
+    EXPECT_EQ(SetWindowsHookEx(WH_MSGFILTER + 100, OlderFilter, sys().instance(), 0), 0u) << "no other hook";
+    HWND focused = 0;
+    script({[&] {
+                focused = GetFocus();
+                key(VK_F1);
+                key(VK_F4);
+            },
+            [&] { EndDialog(GetActiveWindow(), 1); }});
+    messageLog().entries.clear();
+    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    EXPECT_EQ(filtered, (std::vector<std::pair<char, UINT>>{{'n', VK_F1}, {'n', VK_F4}, {'o', VK_F4}}));
+    EXPECT_LT(messageLog().find(focused, WM_KEYDOWN, WPARAM(VK_F1)), 0) << "F1 was taken";
+    EXPECT_TRUE(UnhookWindowsHookEx(newer));
+    EXPECT_TRUE(UnhookWindowsHookEx(older));
+    EXPECT_FALSE(UnhookWindowsHookEx(older));
+}
+
 }  // namespace
 }  // namespace win16::test
