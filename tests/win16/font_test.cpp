@@ -70,6 +70,19 @@ TEST(DialogFont, HasTheBaseUnitsOfMsSansSerif) {
     EXPECT_LT(f->ascent(), f->height());
 }
 
+// The fixed face keeps every cell as wide as every other, from its bitmap
+// stand-in and from the outline face alike.
+TEST(FixedFont, EveryCharacterIsAsWideAsEveryOther) {
+    std::string error;
+    auto f = Font::open(FontRequest{"Courier", 11, false}, error);
+    ASSERT_NE(f, nullptr) << error;
+    EXPECT_EQ(f->height(), 13);
+    const int cell = f->textWidth("0");
+    EXPECT_GT(cell, 4);
+    for (const char* text : {"i", "W", "a", "f", "j", "|", " ", "\xe0"}) EXPECT_EQ(f->textWidth(text), cell) << text;
+    EXPECT_EQ(f->textWidth("L' <= Lact-15"), 13 * cell);
+}
+
 TEST(SystemFont, HasTheCellOfTheSystemFont) {
     std::string error;
     auto f = Font::open(FontRequest{"System", 14, true}, error);
@@ -184,6 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Families, FaceSelection,
                          ::testing::Values(FaceCase{{"MS Sans Serif", 11, false}, "/helvR08.pcf.gz"},
                                            FaceCase{{"ms sans serif", 11, false}, "/helvR08.pcf.gz"},
                                            FaceCase{{"System", 14, true}, "/helvB10.pcf.gz"},
+                                           FaceCase{{"Courier", 11, false}, "/courR08.pcf.gz"},
+                                           FaceCase{{"Courier New", 13, false}, "/LiberationMono-Regular.ttf"},
                                            // Another size or weight of a raster face is no raster face of the layer.
                                            FaceCase{{"MS Sans Serif", 13, false}, "/LiberationSans-Regular.ttf"},
                                            FaceCase{{"MS Sans Serif", 11, true}, "/LiberationSans-Bold.ttf"},
@@ -232,6 +247,10 @@ TEST_F(WithoutBitmapFaces, OutlineFacesKeepTheCells) {
     ASSERT_NE(system, nullptr) << error;
     EXPECT_NE(system->faceFile().find("/LiberationSans-Bold.ttf"), std::string::npos) << system->faceFile();
     EXPECT_EQ(system->height(), 16);
+    auto fixed = Font::open(FontRequest{"Courier", 11, false}, error);
+    ASSERT_NE(fixed, nullptr) << error;
+    EXPECT_NE(fixed->faceFile().find("/LiberationMono-Regular.ttf"), std::string::npos) << fixed->faceFile();
+    EXPECT_EQ(fixed->textWidth("i"), fixed->textWidth("W"));
 }
 
 TEST(DialogFont, RefusesSizesItCannotDraw) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -106,15 +107,17 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
         "  L' = LCeq - SNR\n"
         "- un elemento che va a capo perche e lungo abbastanza da non stare in una riga\n"
         "Supercalifragilistichespiralidosissimamente\n");
-    const Font& body = sys().font();
-    const Font& heading = sys().systemFont();
+    std::string why;
+    const auto fixed = Font::open(FontRequest{"Courier", 11, false}, why);
+    ASSERT_NE(fixed, nullptr) << why;
+    const HelpFonts fonts{sys().font(), sys().systemFont(), *fixed};
     for (int width : {120, 200, 360}) {
-        const HelpLayout l = layoutHelpTopic(f.topics[0], width, body, heading);
+        const HelpLayout l = layoutHelpTopic(f.topics[0], width, fonts);
         ASSERT_FALSE(l.lines.empty());
         int bottom = 0, rowTop = -1;
         for (const HelpLine& line : l.lines) {
-            const Font& font = line.heading ? heading : body;
-            const bool literal = line.text == "L' = LCeq - SNR";
+            const Font& font = fontOf(line, fonts);
+            const bool literal = line.face == HelpLine::Face::Fixed;
             if (!literal) {
                 EXPECT_LE(line.x + font.textWidth(line.text), width) << line.text << " at " << width;
             }
@@ -125,7 +128,10 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
             }
             bottom = std::max(bottom, line.y + font.height());
         }
-        EXPECT_TRUE(l.lines[0].heading);
+        EXPECT_EQ(l.lines[0].face, HelpLine::Face::Heading);
+        EXPECT_EQ(std::count_if(l.lines.begin(), l.lines.end(),
+                                [](const HelpLine& line) { return line.face == HelpLine::Face::Fixed; }),
+                  1);
         EXPECT_GT(l.height, bottom);
         // The item's second line hangs under its first word, right of the bullet.
         size_t bullet = 0;
@@ -135,8 +141,7 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
         EXPECT_EQ(l.lines[bullet + 2].x, l.lines[bullet + 1].x);
     }
     // Narrower, more lines.
-    EXPECT_GT(layoutHelpTopic(f.topics[0], 120, body, heading).height,
-              layoutHelpTopic(f.topics[0], 360, body, heading).height);
+    EXPECT_GT(layoutHelpTopic(f.topics[0], 120, fonts).height, layoutHelpTopic(f.topics[0], 360, fonts).height);
 }
 
 // ---- the window ----------------------------------------------------------------------

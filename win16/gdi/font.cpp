@@ -32,18 +32,25 @@ struct RasterFace {
     bool bold;
     int cellHeight;  // tmHeight
     const char* standIn;
+    bool fixedPitch;  // every glyph as wide as every other
 };
-constexpr std::array<RasterFace, 2> kRasterFaces = {
-    RasterFace{"MS Sans Serif", 11, false, 13, "Helvetica"},  // 8 pt: the dialog font
-    RasterFace{"System", 14, true, 16, "Helvetica"},          // the System font of a VGA screen
+constexpr std::array<RasterFace, 3> kRasterFaces = {
+    RasterFace{"MS Sans Serif", 11, false, 13, "Helvetica", false},  // 8 pt: the dialog font
+    RasterFace{"System", 14, true, 16, "Helvetica", false},          // the System font of a VGA screen
+    RasterFace{"Courier", 11, false, 13, "Courier", true},           // 8 pt: text that keeps its columns
 };
 
-// Outline faces drawn to the metrics of the Windows sans serif faces, best
-// first: where no raster stand-in is installed. The requested family itself
-// is always accepted.
+// Outline faces drawn to the metrics of the Windows faces, best first:
+// where no raster stand-in is installed. The requested family itself is
+// always accepted.
 constexpr std::array<const char*, 5> kCompatibleFamilies = {
     "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
 };
+constexpr std::array<const char*, 5> kCompatibleFixedFamilies = {
+    "Courier New", "Liberation Mono", "Cousine", "DejaVu Sans Mono", "monospace",
+};
+
+bool fixedPitchFamily(const std::string& family);
 
 // A library's own function that frees what it made, as a deleter.
 template <auto Free>
@@ -74,7 +81,13 @@ struct Candidate {
     std::string file;
     int index = 0;
     bool compatible = false;  // the requested family or a metric-compatible one
+    bool fixedPitch = false;  // a raster stand-in whose cells must stay as they are
 };
+
+bool fixedPitchFamily(const std::string& family) {
+    const std::string k = familyKey(family);
+    return k == "courier" || k == "couriernew";
+}
 
 const RasterFace* rasterFaceFor(const FontRequest& r) {
     for (const RasterFace& f : kRasterFaces)
@@ -156,7 +169,7 @@ std::optional<Candidate> bitmapStandIn(FcConfig* system, const RasterFace& face)
         if (int(pixels + 0.5) != face.pixels || bold != face.bold || slant != FC_SLANT_ROMAN ||
             !FcCharSetIsSubset(needed.get(), has))
             continue;
-        return Candidate{reinterpret_cast<const char*>(file), index, true};
+        return Candidate{reinterpret_cast<const char*>(file), index, true, face.fixedPitch};
     }
     return std::nullopt;
 }
@@ -167,10 +180,11 @@ std::vector<Candidate> outlineCandidates(FcConfig* config, const FontRequest& re
     auto addFamily = [&](const char* name) {
         FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name));
     };
+    const bool fixed = fixedPitchFamily(request.family);
     addFamily(request.family.c_str());
-    for (const char* f : kCompatibleFamilies) addFamily(f);
-    addFamily("DejaVu Sans");
-    addFamily("sans-serif");
+    for (const char* f : fixed ? kCompatibleFixedFamilies : kCompatibleFamilies) addFamily(f);
+    addFamily(fixed ? "monospace" : "DejaVu Sans");
+    addFamily(fixed ? "monospace" : "sans-serif");
     FcPatternAddInteger(pattern.get(), FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
@@ -183,7 +197,7 @@ std::vector<Candidate> outlineCandidates(FcConfig* config, const FontRequest& re
         return {};
     }
     std::vector<std::string> accepted{familyKey(request.family)};
-    for (const char* f : kCompatibleFamilies) accepted.push_back(familyKey(f));
+    for (const char* f : fixed ? kCompatibleFixedFamilies : kCompatibleFamilies) accepted.push_back(familyKey(f));
 
     std::vector<Candidate> out;
     for (int i = 0; i < set->nfont; ++i) {
@@ -248,7 +262,7 @@ public:
         font->setVerticalMetrics(face.get(), pixels);
         font->ascent_ += std::max(0, cellHeight - font->height());
         for (int b = 0; b < 256; ++b) font->glyphs_[size_t(b)] = renderGlyph(face.get(), static_cast<unsigned char>(b));
-        if (!FT_IS_SCALABLE(face.get())) font->keepLettersApart();
+        if (!FT_IS_SCALABLE(face.get()) && !c.fixedPitch) font->keepLettersApart();
         int letters = 0;
         for (char ch = 'A'; ch <= 'Z'; ++ch) letters += font->glyph(ch).advance + font->glyph(char(ch + 32)).advance;
         font->averageWidth_ = (letters / 26 + 1) / 2;

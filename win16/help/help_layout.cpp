@@ -17,7 +17,7 @@ public:
     Writer(int width, HelpLayout& out) : width_(width), out_(out) {}
 
     // Words of text wrapped into lines from x to the right margin.
-    void wrap(const std::string& text, int x, const Font& font, bool heading) {
+    void wrap(const std::string& text, int x, const Font& font, HelpLine::Face face) {
         const int room = std::max(1, width_ - kMargin - x);
         std::string line;
         size_t at = 0;
@@ -33,20 +33,20 @@ public:
                 line = joined;
                 continue;
             }
-            if (!line.empty()) emit(line, x, font, heading);
+            if (!line.empty()) emit(line, x, font, face);
             // A word wider than the line is cut where it must be.
             while (font.textWidth(word) > room && word.size() > 1) {
                 size_t n = word.size() - 1;
                 while (n > 1 && font.textWidth(std::string_view(word).substr(0, n)) > room) --n;
-                emit(word.substr(0, n), x, font, heading);
+                emit(word.substr(0, n), x, font, face);
                 word.erase(0, n);
             }
             line = word;
         }
-        if (!line.empty()) emit(line, x, font, heading);
+        if (!line.empty()) emit(line, x, font, face);
     }
-    void emit(const std::string& text, int x, const Font& font, bool heading) {
-        out_.lines.push_back({text, x, y_, heading});
+    void emit(const std::string& text, int x, const Font& font, HelpLine::Face face) {
+        out_.lines.push_back({text, x, y_, face});
         y_ += font.height();
     }
     void gap(int pixels) { y_ += pixels; }
@@ -60,11 +60,21 @@ private:
 
 }  // namespace
 
-HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const Font& body, const Font& heading) {
+const Font& fontOf(const HelpLine& line, const HelpFonts& fonts) {
+    switch (line.face) {
+        case HelpLine::Face::Heading: return fonts.heading;
+        case HelpLine::Face::Fixed: return fonts.fixed;
+        default: return fonts.body;
+    }
+}
+
+HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const HelpFonts& fonts) {
+    using Face = HelpLine::Face;
     HelpLayout out;
     Writer w(width, out);
+    const Font& body = fonts.body;
     if (!topic.title.empty()) {
-        w.wrap(topic.title, kMargin, heading, true);
+        w.wrap(topic.title, kMargin, fonts.heading, Face::Heading);
         w.gap(body.height() / 2);
     }
     const int paragraphGap = body.height() / 2;
@@ -73,20 +83,19 @@ HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const Font& body, 
         const bool lastOfItsKind = i + 1 == topic.blocks.size() || topic.blocks[i + 1].kind != b.kind;
         switch (b.kind) {
             case HelpBlock::Kind::Paragraph:
-                w.wrap(b.text, kMargin, body, false);
+                w.wrap(b.text, kMargin, body, Face::Body);
                 w.gap(paragraphGap);
                 break;
-            case HelpBlock::Kind::Item: {
-                out.lines.push_back({std::string(1, kBullet), kMargin, w.y(), false});
+            case HelpBlock::Kind::Item:
+                out.lines.push_back({std::string(1, kBullet), kMargin, w.y(), Face::Body});
                 if (b.text.empty())
                     w.gap(body.height());
                 else
-                    w.wrap(b.text, kMargin + kItemIndent, body, false);
+                    w.wrap(b.text, kMargin + kItemIndent, body, Face::Body);
                 if (lastOfItsKind) w.gap(paragraphGap);
                 break;
-            }
             case HelpBlock::Kind::Literal:
-                w.emit(b.text, kMargin + kLiteralIndent, body, false);
+                w.emit(b.text, kMargin + kLiteralIndent, fonts.fixed, Face::Fixed);
                 if (lastOfItsKind) w.gap(paragraphGap);
                 break;
         }

@@ -11,11 +11,18 @@ namespace win16 {
 
 class Font;
 
+struct HelpFonts {
+    const Font& body;
+    const Font& heading;
+    const Font& fixed;  // literal lines: their columns stay in line
+};
+
 struct HelpLine {
-    std::string text;      // Windows-1252
-    int x = 0;             // from the left of the text area
-    int y = 0;             // the top of the line, from the top of the topic
-    bool heading = false;  // drawn in the heading font
+    enum class Face { Body, Heading, Fixed };
+    std::string text;  // Windows-1252
+    int x = 0;         // from the left of the text area
+    int y = 0;         // the top of the line, from the top of the topic
+    Face face = Face::Body;
     friend bool operator==(const HelpLine&, const HelpLine&) = default;
 };
 
@@ -24,9 +31,11 @@ struct HelpLayout {
     int height = 0;  // of the whole topic, margins included
 };
 
-// The title in the heading font, then the blocks in the body font:
-// paragraphs and list items wrapped at blanks to the width (a word longer
-// than a line is cut), literal lines as they stand.
-HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const Font& body, const Font& heading);
+// The title in the heading font, then the blocks: paragraphs and list items
+// in the body font wrapped at blanks to the width (a word longer than a line
+// is cut), literal lines as they stand in the fixed font.
+HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const HelpFonts& fonts);
+// The font of a line.
+const Font& fontOf(const HelpLine& line, const HelpFonts& fonts);
 
 }  // namespace win16

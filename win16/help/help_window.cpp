@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "win16/gdi/canvas.h"
@@ -38,6 +39,17 @@ struct HelpState : ControlState {
 };
 
 int scrollBarWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
+
+// The fonts of the help text. The fixed one is opened the first time help
+// is shown, and kept: a font never changes once opened.
+HelpFonts helpFonts() {
+    static const std::shared_ptr<const Font> courier = [] {
+        std::string why;
+        return std::shared_ptr<const Font>(Font::open(FontRequest{"Courier", 11, false}, why));
+    }();
+    // Without a fixed face, literal lines are still shown, in the dialog font.
+    return {sys().font(), sys().systemFont(), courier ? *courier : sys().font()};
+}
 
 HelpState* stateOf(HWND w) { return controlState<HelpState>(w); }
 
@@ -89,7 +101,7 @@ void relayout(HWND view, HelpState& st) {
     const int width = std::max(1, clientOf(view).width() - scrollBarWidth());
     if (width == st.layoutWidth) return;
     st.layoutWidth = width;
-    st.layout = layoutHelpTopic(st.shown, width, sys().font(), sys().systemFont());
+    st.layout = layoutHelpTopic(st.shown, width, helpFonts());
     st.scroll = std::clamp(st.scroll, 0, maxScroll(view, st));
 }
 
@@ -131,7 +143,7 @@ void paintView(HWND view, Canvas& c, const Rect& client) {
     c.clip(text);
     for (const HelpLine& l : st->layout.lines) {
         const int y = l.y - st->scroll;
-        const Font& f = l.heading ? sys().systemFont() : sys().font();
+        const Font& f = fontOf(l, helpFonts());
         if (y + f.height() <= text.top || y >= text.bottom) continue;
         // "&" is a letter here like any other.
         c.text(l.text, {l.x, y, text.right, y + f.height()}, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX, colors::black, f);
