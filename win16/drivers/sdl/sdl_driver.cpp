@@ -65,7 +65,7 @@ SdlDriver::SdlSession::~SdlSession() {
 
 void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
-SdlDriver::SdlDriver() = default;
+SdlDriver::SdlDriver() : clock_([] { return SDL_GetTicks64(); }, [] { SDL_Delay(1); }) {}
 SdlDriver::~SdlDriver() = default;
 
 bool SdlDriver::open(std::string& error) {
@@ -258,7 +258,7 @@ void SdlDriver::raise() {
 
 void SdlDriver::beep() { beeper_.beep(); }
 
-uint32_t SdlDriver::tickCount() { return uint32_t(SDL_GetTicks64()); }
+uint32_t SdlDriver::now() { return uint32_t(SDL_GetTicks64()); }
 
 void SdlDriver::setClipboardText(const std::string& utf8) {
     if (window_) SDL_SetClipboardText(utf8.c_str());
