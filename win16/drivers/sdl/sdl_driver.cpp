@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "win16/drivers/sdl/display_scale.h"
 #include "win16/drivers/sdl/keymap.h"
 
 namespace win16 {
@@ -22,11 +22,6 @@ constexpr int kScreenHeight = 768;
 // The smallest screen the user can shrink the window to.
 constexpr int kMinWidth = 640;
 constexpr int kMinHeight = 480;
-// Above this density the screen is enlarged by a whole factor, so that the
-// Windows 3.1 pixels stay readable; whole factors keep every pixel sharp.
-constexpr float kHighDpi = 150.0f;
-constexpr float kNormalDpi = 96.0f;
-constexpr int kMaxScale = 4;
 
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
@@ -40,21 +35,6 @@ bool showsNothing(const char* driver) {
            std::strcmp(driver, "evdev") == 0;
 }
 
-// The whole factor to enlarge the screen by on X11. GDK_SCALE, where the
-// user has set it, says it outright (it means the same to GTK programs);
-// otherwise it follows the display's density, which X servers that know no
-// physical size don't report (SDL gives 0 then).
-int chooseScale() {
-    if (const char* v = std::getenv("GDK_SCALE"); v && *v) {
-        char* end = nullptr;
-        const long n = std::strtol(v, &end, 10);
-        if (*end == '\0' && n >= 1 && n <= kMaxScale) return int(n);
-    }
-    float dpi = 0;
-    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || dpi <= kHighDpi) return 1;
-    return std::clamp(int(std::lround(dpi / kNormalDpi)), 2, kMaxScale);
-}
-
 int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
@@ -65,7 +45,7 @@ SdlDriver::SdlSession::~SdlSession() {
 
 void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
-SdlDriver::SdlDriver() = default;
+SdlDriver::SdlDriver() : clock_([] { return SDL_GetTicks64(); }, [] { SDL_Delay(1); }) {}
 SdlDriver::~SdlDriver() = default;
 
 bool SdlDriver::open(std::string& error) {
@@ -130,7 +110,9 @@ bool SdlDriver::open(std::string& error) {
 
     // Wayland compositors enlarge a window that doesn't ask for HiDPI
     // themselves; on X11 the window is in device pixels and it is up to us.
-    if (std::strcmp(driver, "wayland") != 0) scale_ = chooseScale();
+    // Only KALTO_SCALE holds on both. Where the display can't hold the
+    // smallest screen at the factor, the factor gives way.
+    scale_ = chooseScale(readScaleSources(std::strcmp(driver, "wayland") != 0));
     SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
     while (scale_ > 1 && (usable.w / scale_ < kMinWidth || usable.h / scale_ < kMinHeight)) --scale_;
@@ -258,7 +240,7 @@ void SdlDriver::raise() {
 
 void SdlDriver::beep() { beeper_.beep(); }
 
-uint32_t SdlDriver::tickCount() { return uint32_t(SDL_GetTicks64()); }
+uint32_t SdlDriver::now() { return uint32_t(SDL_GetTicks64()); }
 
 void SdlDriver::setClipboardText(const std::string& utf8) {
     if (window_) SDL_SetClipboardText(utf8.c_str());

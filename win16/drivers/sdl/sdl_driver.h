@@ -15,6 +15,7 @@
 #include "win16/drivers/driver.h"
 #include "win16/drivers/sdl/beeper.h"
 #include "win16/drivers/sdl/instance_lock.h"
+#include "win16/drivers/sdl/polled_clock.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,8 +38,10 @@ public:
     void raise() override;
     void beep() override;
     bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
-    uint32_t tickCount() override;
-    uint32_t now() override { return tickCount(); }
+    // GetTickCount's reads give the processor up when polled within one
+    // millisecond; the layer's own time stamps read the clock as it is.
+    uint32_t tickCount() override { return clock_.tickCount(); }
+    uint32_t now() override;
     void setClipboardText(const std::string& utf8) override;
     std::optional<std::string> clipboardText() override;
     // Both work before open(): a second start can find the first and ask it
@@ -84,6 +87,7 @@ private:
     std::atomic<uint32_t> wakeEventType_{0};
     std::optional<InstanceLock> lock_;
     Beeper beeper_;
+    PolledClock clock_;
 };
 
 }  // namespace win16
