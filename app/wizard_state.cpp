@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+NOISERECORD wizardNoise;
+
 WizardState wizard = {-1, -1, 0, 0, 0, 0, METHOD_NONE, 85.0, {{0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, ""}, 0.0};
 
 void InitWizardState(WizardState* state) {

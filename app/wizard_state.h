@@ -40,5 +40,17 @@ typedef struct tagWizardState {
 
 extern WizardState wizard;
 
+/* Ours, beside the record: the noise that the last method step read, for
+ * the comparison of the whole archive against it. Only what that method
+ * asks for is set, the rest is 0. */
+typedef struct tagNOISERECORD {
+    double laeq;                   /* dB(A) */
+    double lceq;                   /* dB(C) */
+    double bands[PROTECTOR_BANDS]; /* dB, 125 Hz to 8 kHz */
+    BOOL hmlClassL;                /* the HML check's class of noise: L, else HM */
+} NOISERECORD;
+
+extern NOISERECORD wizardNoise;
+
 /* The record as it is at process start. */
 void InitWizardState(WizardState* state);

@@ -7,15 +7,6 @@
 #include "app/wizard_state.h"
 #include "calc/calc.h"
 
-/* The noise as a method step read it: only what that method asks for is
- * set, the rest is 0. */
-typedef struct tagNOISERECORD {
-    double laeq;                /* dB(A) */
-    double lceq;                /* dB(C) */
-    double bands[OCTAVE_BANDS]; /* dB, 125 Hz to 8 kHz */
-    BOOL hmlClassL;             /* the HML check's class of noise: L, else HM */
-} NOISERECORD;
-
 #define CMP_RATED 0
 #define CMP_NOT_EVALUABLE 1 /* the method cannot judge this protector (the HML check's case) */
 #define CMP_MISSING_DATA 2  /* a value the method needs is 0 */

@@ -3,7 +3,10 @@
  * "Avanti", the reading, the zero test, and the hand-over to the result. */
 #include "calc/method_step.h"
 
+#include <string.h>
+
 #include "calc/calc.h"
+#include "calc/method_ids.h"
 
 static double ProtectorValue(const ProtectorRecord* lpProtector, PROTECTORVALUE value) {
     switch (value) {
@@ -33,6 +36,25 @@ static BOOL IsStepField(const METHODSTEP* lpStep, int id) {
     return FALSE;
 }
 
+/* The noise the step read goes to wizardNoise, for the comparison of the
+ * archive; the class of noise where the step has its box. */
+static void KeepNoise(const METHODSTEP* lpStep, HWND hDlg, const double* values) {
+    int i, j;
+
+    memset(&wizardNoise, 0, sizeof(wizardNoise));
+    for (i = 0; i < lpStep->noiseCount; i++) {
+        for (j = 0; j < lpStep->fieldCount && lpStep->fields[j] != lpStep->noise[i].id; j++)
+            ;
+        if (j == lpStep->fieldCount) continue;
+        switch (lpStep->noise[i].value) {
+            case NV_LAEQ: wizardNoise.laeq = values[j]; break;
+            case NV_LCEQ: wizardNoise.lceq = values[j]; break;
+            default: wizardNoise.bands[lpStep->noise[i].value - NV_BAND0] = values[j]; break;
+        }
+    }
+    wizardNoise.hmlClassL = IsDlgButtonChecked(hDlg, IDC_CLASS_L) != 0;
+}
+
 /* "Avanti": every field must pass the check, in the step's order; the first
  * that fails ends it. Then every value is read, and a value of exactly 0
  * counts as missing. Only then the step's arithmetic. */
@@ -56,6 +78,7 @@ static void Compute(const METHODSTEP* lpStep, HWND hDlg) {
         }
     }
     if (!lpStep->calculate(hDlg, values, &earLevel)) return;
+    KeepNoise(lpStep, hDlg, values);
     wizard.earLevel = earLevel;
     GoToStep(hDlg, 11);
 }

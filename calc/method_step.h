@@ -22,6 +22,18 @@ typedef struct tagARCHIVEFIELD {
     PROTECTORVALUE value;
 } ARCHIVEFIELD;
 
+/* Which value of the noise a field holds. */
+typedef enum tagNOISEVALUE {
+    NV_LAEQ,
+    NV_LCEQ,
+    NV_BAND0 /* NV_BAND0 + k: the band of 125 * 2^k Hz */
+} NOISEVALUE;
+
+typedef struct tagNOISEFIELD {
+    int id;
+    NOISEVALUE value;
+} NOISEFIELD;
+
 /* The step's arithmetic on the values read, in field order. FALSE when the
  * step has told the user why it can't give a level (and stays open). */
 typedef BOOL (*METHODCALC)(HWND hDlg, const double* values, double* earLevel);
@@ -33,7 +45,9 @@ typedef struct tagMETHODSTEP {
     int zeroOrder[METHOD_MAX_FIELDS]; /* indices into fields, in the order of the zero test */
     int archiveCount;
     ARCHIVEFIELD archive[PROTECTOR_BANDS];
-    void (*setUp)(HWND hDlg); /* the step's own set-up, or NULL */
+    int noiseCount;
+    NOISEFIELD noise[PROTECTOR_BANDS]; /* the noise fields, kept in wizardNoise */
+    void (*setUp)(HWND hDlg);          /* the step's own set-up, or NULL */
     METHODCALC calculate;
 } METHODSTEP;
 

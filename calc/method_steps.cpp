@@ -13,7 +13,16 @@ static BOOL SnrCalc(HWND hDlg, const double* values, double* earLevel) {
 }
 
 static const METHODSTEP snrStep = {
-    6, 2, {IDC_LCEQ_FIELD, IDC_SNR_FIELD}, {1, 0}, 1, {{IDC_SNR_FIELD, PV_SNR}}, NULL, SnrCalc,
+    6,
+    2,
+    {IDC_LCEQ_FIELD, IDC_SNR_FIELD},
+    {1, 0},
+    1,
+    {{IDC_SNR_FIELD, PV_SNR}},
+    1,
+    {{IDC_LCEQ_FIELD, NV_LCEQ}},
+    NULL,
+    SnrCalc,
 };
 
 BOOL CALLBACK SNR_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -29,7 +38,16 @@ static BOOL SnrCorrectedCalc(HWND hDlg, const double* values, double* earLevel) 
 }
 
 static const METHODSTEP snrCorrectedStep = {
-    7, 2, {IDC_LAEQ_FIELD, IDC_SNR_FIELD}, {1, 0}, 1, {{IDC_SNR_FIELD, PV_SNR}}, NULL, SnrCorrectedCalc,
+    7,
+    2,
+    {IDC_LAEQ_FIELD, IDC_SNR_FIELD},
+    {1, 0},
+    1,
+    {{IDC_SNR_FIELD, PV_SNR}},
+    1,
+    {{IDC_LAEQ_FIELD, NV_LAEQ}},
+    NULL,
+    SnrCorrectedCalc,
 };
 
 BOOL CALLBACK SNRCORRETTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -62,6 +80,14 @@ static const METHODSTEP octaveBandStep = {
      {IDC_ATTEN_BAND0 + 4, (PROTECTORVALUE)(PV_BAND0 + 4)},
      {IDC_ATTEN_BAND0 + 5, (PROTECTORVALUE)(PV_BAND0 + 5)},
      {IDC_ATTEN_BAND0 + 6, (PROTECTORVALUE)(PV_BAND0 + 6)}},
+    PROTECTOR_BANDS,
+    {{IDC_NOISE_BAND0, NV_BAND0},
+     {IDC_NOISE_BAND0 + 1, (NOISEVALUE)(NV_BAND0 + 1)},
+     {IDC_NOISE_BAND0 + 2, (NOISEVALUE)(NV_BAND0 + 2)},
+     {IDC_NOISE_BAND0 + 3, (NOISEVALUE)(NV_BAND0 + 3)},
+     {IDC_NOISE_BAND0 + 4, (NOISEVALUE)(NV_BAND0 + 4)},
+     {IDC_NOISE_BAND0 + 5, (NOISEVALUE)(NV_BAND0 + 5)},
+     {IDC_NOISE_BAND0 + 6, (NOISEVALUE)(NV_BAND0 + 6)}},
     NULL,
     OctaveBandCalc,
 };
@@ -89,6 +115,8 @@ static const METHODSTEP hmlCheckStep = {
     {1, 2, 3, 0},
     3,
     {{IDC_H_FIELD, PV_H}, {IDC_M_FIELD, PV_M}, {IDC_L_FIELD, PV_L}},
+    1,
+    {{IDC_LAEQ_FIELD, NV_LAEQ}},
     HmlCheckSetUp,
     HmlCheckCalc,
 };
@@ -112,6 +140,8 @@ static const METHODSTEP hmlStep = {
     {2, 3, 4, 0, 1},
     3,
     {{IDC_H_FIELD, PV_H}, {IDC_M_FIELD, PV_M}, {IDC_L_FIELD, PV_L}},
+    2,
+    {{IDC_LAEQ_FIELD, NV_LAEQ}, {IDC_LCEQ_FIELD, NV_LCEQ}},
     NULL,
     HmlCalc,
 };
