@@ -736,6 +736,11 @@ BOOL DeleteDC(HDC hdc);
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ hgdiobj);
 HGDIOBJ GetStockObject(int fnObject);
 
+// WIN.INI: here [intl] sDecimal and sThousand, from the desktop's locale.
+int GetProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
+                     int cbReturnBuffer);
+UINT GetProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault);
+
 // Message filters (WH_MSGFILTER): code MSGF_DIALOGBOX in a modal dialog's
 // loop, lParam a far pointer to the MSG; a filter that returns non-zero has
 // taken the message.
