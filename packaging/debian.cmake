@@ -2,7 +2,8 @@
 # that `cmake --install` puts in place, under /usr.
 set(CPACK_PACKAGE_NAME kalto)
 set(CPACK_PACKAGE_VENDOR "Kalto")
-set(CPACK_PACKAGE_CONTACT "Kalto developers <kalto@localhost>")
+set(KALTO_MAINTAINER "Kalto developers <kalto@localhost>" CACHE STRING "The Debian package's maintainer")
+set(CPACK_PACKAGE_CONTACT "${KALTO_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "choice and rating of hearing protectors (in Italian)")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY kalto)
@@ -13,10 +14,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
-# The first line is the summary above; the rest is the long description.
+# The long description: CPack puts the summary above it as its first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "choice and rating of hearing protectors (in Italian)
-Kalto guides a safety professional through the choice of a hearing
+    "Kalto guides a safety professional through the choice of a hearing
 protector and rates the protection it gives against a given noise:
 octave band, HML, HML check, SNR and corrected SNR methods, a rating
 against the action level, and an archive of protectors.
