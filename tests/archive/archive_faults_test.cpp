@@ -208,6 +208,20 @@ struct UndoCase {
 
 class UndoTest : public ArchiveTest, public ::testing::WithParamInterface<UndoCase> {
 protected:
+    void SetUp() override {
+        ArchiveTest::SetUp();
+        // The first failed write of the run tells the user in a message box:
+        // Enter answers it, and the append goes on to undo what it wrote.
+        driver->setIdleHandler([this] {
+            win16::InputEvent e;
+            e.kind = win16::InputKind::KeyDown;
+            e.vk = VK_RETURN;
+            driver->pushEvent(e);
+            e.kind = win16::InputKind::KeyUp;
+            driver->pushEvent(e);
+            return true;
+        });
+    }
     void start() {
         if (GetParam().before) {
             put(*GetParam().before);

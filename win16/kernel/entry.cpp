@@ -1,6 +1,9 @@
-// The process's entry point: start the layer on the real display and run
-// the application's WinMain, as Windows' start-up code would.
+// The process's entry point: read the command line, start the layer on the
+// real display and run the application's WinMain, as Windows' start-up code
+// would.
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,7 +12,44 @@
 #include "win16/system.h"
 #include "win16/user/task.h"
 
-int main(int, char** argv) {
+namespace {
+
+void printUsage(const std::string& program) {
+    const std::string data = std::filesystem::path(program).replace_extension(".db").string();
+    std::printf(
+        "Usage: kalto [--help | --version]\n"
+        "Kalto guides the choice of a hearing protector and rates the protection it\n"
+        "gives against a given noise. Its windows and texts are in Italian.\n"
+        "\n"
+        "  --help     show this help and exit\n"
+        "  --version  show the version and exit\n"
+        "\n"
+        "The archive of protectors and the settings are kept in kalto.db beside the\n"
+        "program (here %s).\n",
+        data.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The options are answered before the display is opened, so they work
+    // without one; the application's own command line stays empty.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0) break;
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("kalto %s\n", KALTO_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            printUsage(win16::executablePath(argv[0]));
+            return 0;
+        }
+        if (argv[i][0] == '-') {
+            std::fprintf(stderr, "kalto: unknown option '%s'\nTry 'kalto --help'.\n", argv[i]);
+            return 2;
+        }
+    }
+
     auto driver = std::make_unique<win16::SdlDriver>();
     win16::SdlDriver& sdl = *driver;
     bool previous = sdl.previousInstance();

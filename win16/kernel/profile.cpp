@@ -275,8 +275,8 @@ namespace {
 
 // Writes text to a new file beside path and renames it over path, so the file
 // holds either the old text or the new, never a part. Returns the new file's
-// status, or nothing when path was left as it was.
-std::optional<struct stat> replaceFile(const std::string& path, std::string_view text) {
+// status, or nothing, with error set to the reason, when path was left as it was.
+std::optional<struct stat> replaceFile(const std::string& path, std::string_view text, int& error) {
     std::string target = path;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
@@ -286,23 +286,30 @@ std::optional<struct stat> replaceFile(const std::string& path, std::string_view
         if (!error) target = resolved.string();
     }
     const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) return std::nullopt;
+    if (exists && !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    const auto failed = [&error] {
+        error = errno;
+        return std::nullopt;
+    };
 
     const auto slash = target.rfind('/');
     const std::string prefix = slash == target.npos ? std::string() : target.substr(0, slash + 1);
     const std::string directory = slash == target.npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     std::string pattern = prefix + "." + target.substr(prefix.size()) + ".XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return failed();
     TemporaryFile temporary(pattern, fd);
 
-    if (::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) != 0) return std::nullopt;
+    if (::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) != 0) return failed();
     if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
         // Keeping the owner is a courtesy that only a privileged process can pay.
         [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) return std::nullopt;
-    if (::rename(temporary.name().c_str(), target.c_str()) != 0) return std::nullopt;
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) return failed();
+    if (::rename(temporary.name().c_str(), target.c_str()) != 0) return failed();
     temporary.placed();
 
     struct stat written {};
@@ -332,21 +339,26 @@ void ProfileStore::reset() {
     document_ = ProfileDocument();
 }
 
-ProfileStore::FileState ProfileStore::load(const std::string& path) {
+ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) {
+    const auto unreadable = [error](int why) {
+        if (error) *error = why;
+        return FileState::Unreadable;
+    };
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        const int why = errno;
         reset();
-        return missing ? FileState::Missing : FileState::Unreadable;
+        return why == ENOENT || why == ENOTDIR ? FileState::Missing : unreadable(why);
     }
     if (cachedStamp_ && cachedPath_ == path && *cachedStamp_ == stampOf(st)) return FileState::Loaded;
     reset();
-    if (!S_ISREG(st.st_mode)) return FileState::Unreadable;
+    if (!S_ISREG(st.st_mode)) return unreadable(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
 
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
+    if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : unreadable(errno);
     // The stamp of what is actually read: the name may point elsewhere by now.
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return FileState::Unreadable;
+    if (::fstat(fd.get(), &st) != 0) return unreadable(errno);
+    if (!S_ISREG(st.st_mode)) return unreadable(EINVAL);
     std::string text;
     text.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
@@ -355,7 +367,7 @@ ProfileStore::FileState ProfileStore::load(const std::string& path) {
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            return FileState::Unreadable;
+            return unreadable(errno);
         }
         text.append(chunk, static_cast<std::size_t>(n));
     }
@@ -415,20 +427,31 @@ int ProfileStore::getString(std::string_view section, std::optional<std::string_
 
 bool ProfileStore::writeString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, std::string_view path) {
+    lastWriteError_ = 0;
     if (path.empty() || !representable(section, key, value)) return false;
     const std::string file(path);
-    if (load(file) == FileState::Unreadable) return false;
+    if (load(file, &lastWriteError_) == FileState::Unreadable) {
+        if (lastWriteError_ == 0) lastWriteError_ = EIO;
+        return false;
+    }
     const bool changed = !key     ? document_.removeSection(section)
                          : !value ? document_.removeKey(section, *key)
                                   : document_.set(section, *key, *value);
     if (!changed) return true;
-    const auto written = replaceFile(file, document_.serialize());
+    const auto written = replaceFile(file, document_.serialize(), lastWriteError_);
     if (!written) {
+        if (lastWriteError_ == 0) lastWriteError_ = EIO;
         reset();  // the parsed copy holds the change that did not reach the disk
         return false;
     }
     cachedPath_ = file;
     cachedStamp_ = stampOf(*written);
+    return true;
+}
+
+bool ProfileStore::firstFailureToTell() {
+    if (failureTold_ || lastWriteError_ == 0) return false;
+    failureTold_ = true;
     return true;
 }
 

@@ -98,6 +98,14 @@ public:
     bool writeString(std::string_view section, std::optional<std::string_view> key,
                      std::optional<std::string_view> value, std::string_view path);
 
+    // Why the last writeString that returned false failed: an errno value
+    // (EISDIR when something other than a file stands at the path), 0 when
+    // the syntax could not hold what was asked.
+    int lastWriteError() const { return lastWriteError_; }
+    // True once in the store's life, the first time it is asked after a write
+    // failed for a reason of the disk: the user is told once per run.
+    bool firstFailureToTell();
+
     // Forgets the parsed copy.
     void reset();
 
@@ -117,12 +125,15 @@ private:
     static Stamp stampOf(const struct ::stat& status);
 
     // Brings document_ up to date with the file; document_ is empty unless Loaded.
-    FileState load(const std::string& path);
+    // error, when given, gets the reason the file is Unreadable.
+    FileState load(const std::string& path, int* error = nullptr);
     const ProfileDocument& current(std::string_view path);
 
     std::string cachedPath_;
     std::optional<Stamp> cachedStamp_;
     ProfileDocument document_;
+    int lastWriteError_ = 0;
+    bool failureTold_ = false;
 };
 
 // The layer's one store (defined with the rest of the layer's state).
