@@ -6,6 +6,7 @@
 #include <math.h>
 #include <stddef.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "archive/archive_ids.h"
@@ -43,18 +44,52 @@ static BOOL NamesEqual(LPCSTR a, LPCSTR b) {
 /* What the profile functions trim around names and values. */
 static BOOL IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
+int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext) {
     char szKey[NUMBER_TEXT_LEN];
     char szName[PROTECTOR_NAME_LEN + 1];
     WORD n;
     DWORD i; /* 32 bits, so that Ultimo 65535 ends the loop */
+    int count = 0;
 
-    SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_RESETCONTENT, 0, 0);
     n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
     for (i = 1; i <= n; i++) {
         snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
-        if (GetPrivateProfileString(INDEX_SECTION, szKey, "", szName, sizeof(szName), lpszPath) > 0)
-            SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_ADDSTRING, 0, FarPtr(szName));
+        if (GetPrivateProfileString(INDEX_SECTION, szKey, "", szName, sizeof(szName), lpszPath) > 0) {
+            lpfnName(szName, lpContext);
+            count++;
+        }
+    }
+    return count;
+}
+
+static void AddToList(LPCSTR lpszName, void* lpContext) {
+    SendDlgItemMessage(*(HWND*)lpContext, IDC_PROTECTOR_LIST, CB_ADDSTRING, 0, FarPtr(lpszName));
+}
+
+void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
+    SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_RESETCONTENT, 0, 0);
+    ForEachProtectorName(lpszPath, AddToList, &hDlg);
+}
+
+void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lpszPath) {
+    char szValue[VALUE_TEXT_LEN + 1];
+    char szLevel[LEVEL_TEXT_LEN];
+    double* lpValue;
+    int i;
+
+    memset(lpRecord, 0, sizeof(*lpRecord));
+    strncpy(lpRecord->name, lpszName, sizeof(lpRecord->name) - 1);
+    for (i = 0; i < PROTECTOR_VALUES; i++) {
+        GetPrivateProfileString(lpszName, ProtectorKeys[i], "", szValue, sizeof(szValue), lpszPath);
+        lpValue = i < PROTECTOR_BANDS ? &lpRecord->bandAttenuation[i]
+                  : i == 7            ? &lpRecord->H
+                  : i == 8            ? &lpRecord->M
+                  : i == 9            ? &lpRecord->L
+                                      : &lpRecord->SNR;
+        /* As the archive's form reads the text, and a method step its field,
+         * where the value is shown in "%4.1f". */
+        FormatLevel(szLevel, atof(szValue));
+        *lpValue = atof(szLevel);
     }
 }
 

@@ -31,6 +31,13 @@ extern LPCSTR const ProtectorKeys[PROTECTOR_VALUES];
 /* The data file's path while the archive dialog is open. */
 extern char archivePath[DATA_PATH_LEN];
 
+/* Calls lpfnName for each name of the index, in the order of its numbers;
+ * returns how many there were. */
+int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext);
+/* The protector's values as a method step reads them after it was taken
+ * from the archive: each value text through the form and the step's field
+ * ("%4.1f"); a missing text is 0. */
+void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lpszPath);
 /* Fills the list (IDC_PROTECTOR_LIST) of hDlg with the names of the index. */
 void FillProtectorList(HWND hDlg, LPCSTR lpszPath);
 /* The lowest index number that holds the name (letters A to Z compared

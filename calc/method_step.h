@@ -26,7 +26,8 @@ typedef struct tagARCHIVEFIELD {
 typedef enum tagNOISEVALUE {
     NV_LAEQ,
     NV_LCEQ,
-    NV_BAND0 /* NV_BAND0 + k: the band of 125 * 2^k Hz */
+    NV_BAND0, /* NV_BAND0 + k: the band of 125 * 2^k Hz */
+    NV_BAND_LAST = NV_BAND0 + PROTECTOR_BANDS - 1
 } NOISEVALUE;
 
 typedef struct tagNOISEFIELD {
