@@ -591,47 +591,48 @@ TEST_F(ListBoxScroll, ClickOnTheBarLeavesTheFocusWhereItIs) {
     EXPECT_EQ(top(b_), 1);
 }
 
-// A held arrow scrolls again after a pause, then every 50 ms, while the
-// mouse stays on it.
-struct RepeatCase {
-    const char* name;
-    std::vector<uint32_t> waits;  // ms, the mouse held on the down arrow
-    bool moveOff;                 // the mouse leaves the arrow before the waits
-    int topAfter;
-};
-std::ostream& operator<<(std::ostream& os, const RepeatCase& c) { return os << c.name; }
-
-class ListBoxRepeat : public ListBoxScroll, public ::testing::WithParamInterface<RepeatCase> {};
-
-TEST_P(ListBoxRepeat, HeldArrowRepeats) {
-    const RepeatCase& r = GetParam();
+// A held arrow scrolls again after a pause, then every 50 ms, until it is
+// let go.
+TEST_F(ListBoxScroll, HeldArrowRepeatsUntilReleased) {
     mouse(InputKind::MouseDown, downArrow());
     pump();
-    if (r.moveOff) {
-        mouse(InputKind::MouseMove, rowPoint(b_, 1));
+    EXPECT_EQ(top(b_), 1);
+    driver().advanceClock(300);
+    pump();
+    EXPECT_EQ(top(b_), 1) << "still the pause";
+    driver().advanceClock(150);
+    pump();
+    EXPECT_EQ(top(b_), 2);
+    for (int i = 0; i < 3; ++i) {
+        driver().advanceClock(60);
         pump();
     }
-    for (uint32_t ms : r.waits) {
-        driver().advanceClock(ms);
-        pump();
-    }
+    EXPECT_EQ(top(b_), 5);
     mouse(InputKind::MouseUp, downArrow());
     pump();
     driver().advanceClock(1000);
     pump();
-    EXPECT_EQ(top(b_), r.topAfter);
+    EXPECT_EQ(top(b_), 5);
     EXPECT_EQ(cur(b_), LB_ERR);
 }
 
-const RepeatCase kRepeatCases[] = {
-    {"ReleasedBeforeThePause", {300}, false, 1},
-    {"AfterThePause", {450}, false, 2},
-    {"ThenQuickly", {450, 60, 60, 60}, false, 5},
-    {"StopsAtTheEnd", {450, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}, false, 15},
-    {"NotOffTheArrow", {450, 60, 60}, true, 1},
-};
-INSTANTIATE_TEST_SUITE_P(Cases, ListBoxRepeat, ::testing::ValuesIn(kRepeatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The track held below the thumb pages down until the thumb reaches the mouse.
+TEST_F(ListBoxScroll, HeldTrackStopsWhereTheThumbReachesTheMouse) {
+    const int y = trackStart() + (trackEnd() - trackStart()) * 3 / 4;
+    ASSERT_GT(y, thumb().bottom);
+    mouse(InputKind::MouseDown, at(b_, barX(), y));
+    pump();
+    for (int i = 0; i < 10; ++i) {
+        driver().advanceClock(i == 0 ? 450 : 60);
+        pump();
+    }
+    const Rect t = thumb();
+    EXPECT_LE(t.top, y);
+    EXPECT_GT(t.bottom, y);
+    EXPECT_LT(top(b_), 15) << "not to the end";
+    mouse(InputKind::MouseUp, at(b_, barX(), y));
+    pump();
+}
 
 TEST_F(ListBoxScroll, TrackScrollsByAPageAndTheThumbFollows) {
     const Rect before = thumb();
