@@ -846,5 +846,42 @@ TEST_F(ListBoxTest, WithoutTabStopsATabIsNoStop) {
     EXPECT_LT(ink.right, 1 + 2 + pixelsOf(32)) << "the row's ink, window coordinates";
 }
 
+// ---- in a dialog -------------------------------------------------------------------
+
+// The protectors' table as the program lays it out: a list with tab stops
+// between an OK and a Cancel button.
+TEST_F(ListBoxTest, InADialogTabReachesItArrowsStayAndTheDialogHears) {
+    Template t;
+    t.defButton(IDOK, "OK")
+        .item(kId, "LISTBOX", "", LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP | WS_VISIBLE, 60,
+              4, 120, 43)
+        .button(IDCANCEL, "Annulla");
+    HWND dialog = modeless(t);
+    HWND b = GetDlgItem(dialog, kId);
+    ASSERT_NE(b, 0);
+    fill(b, {"Cuffia\t3\tbuona", "Inserto\t2\taccettabile", "Tappo\t1\tinsufficiente"});
+    RECT r;
+    GetClientRect(b, &r);
+    EXPECT_EQ(r.bottom % itemH(), 0) << "the template's height cut to whole rows";
+    messageLog().entries.clear();
+    key(VK_TAB);
+    pump(dialog);
+    EXPECT_EQ(GetFocus(), b);
+    key(VK_DOWN);
+    key(VK_DOWN);
+    typeText("t");
+    pump(dialog);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_EQ(cur(b), 2);
+    std::vector<WORD> heard;
+    for (const Logged& e : messageLog().entries)
+        if (e.hwnd == dialog && e.msg == WM_COMMAND && e.wp == WPARAM(kId) && LOWORD(e.lp) == b)
+            heard.push_back(HIWORD(e.lp));
+    EXPECT_EQ(heard, (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+    key(VK_TAB);
+    pump(dialog);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDCANCEL));
+}
+
 }  // namespace
 }  // namespace win16::test
