@@ -836,6 +836,25 @@ TEST_F(ListBoxTest, TheFocusRectangleIsOnTheCurrentItemWhileFocused) {
     EXPECT_GT(count(b, {1, 1, w - 1, 2}, colors::black), (w - 2) / 3);
 }
 
+TEST_F(ListBoxTest, ADisabledListGreysItsText) {
+    HWND b = box();
+    fill(b, {"Cuffia", "Inserto"});
+    SendMessage(b, LB_SETCURSEL, 1, 0);
+    EnableWindow(b, FALSE);
+    pump();
+    RECT r;
+    GetWindowRect(b, &r);
+    const Rect inside{1, 1, r.right - r.left - 1, r.bottom - r.top - 1};
+    EXPECT_EQ(count(b, inside, colors::black), 0);
+    // Both rows' text, the selected one's too, in grey on their own ground.
+    const Rect first{1, 1, inside.right, 1 + itemH()}, second{1, 1 + itemH(), inside.right, 1 + 2 * itemH()};
+    EXPECT_GT(count(b, first, sysColor(COLOR_GRAYTEXT)), 10);
+    EXPECT_GT(count(b, second, sysColor(COLOR_GRAYTEXT)), 10);
+    EnableWindow(b, TRUE);
+    pump();
+    EXPECT_GT(count(b, inside, colors::black), 10);
+}
+
 TEST_F(ListBoxTest, WithoutTabStopsATabIsNoStop) {
     HWND b = control("LISTBOX", kStyle, "", 10, 10, 360, rowsH(5), kId);
     fill(b, {"\tB"});

@@ -107,11 +107,12 @@ int TabStops::next(int x, int spaceWidth) const {
     return x + spaceWidth;
 }
 
-void paintListRow(Canvas& c, const Rect& row, std::string_view text, bool selected, const TabStops& tabs) {
+void paintListRow(Canvas& c, const Rect& row, std::string_view text, bool selected, const TabStops& tabs,
+                  bool enabled) {
     if (selected) c.fill(row, sysColor(COLOR_HIGHLIGHT));
     Canvas clipped = c;
     clipped.clip(row);
-    const Color ink = sysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
+    const Color ink = sysColor(!enabled ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
     constexpr unsigned kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     const int origin = row.left + 2;
     if (!tabs.expand) {

@@ -73,7 +73,8 @@ struct TabStops {
 };
 
 // One row of a list: the highlight when selected, the text two pixels in,
-// clipped to the row.
-void paintListRow(Canvas& c, const Rect& row, std::string_view text, bool selected, const TabStops& tabs = {});
+// clipped to the row, grey in a disabled list.
+void paintListRow(Canvas& c, const Rect& row, std::string_view text, bool selected, const TabStops& tabs = {},
+                  bool enabled = true);
 
 }  // namespace win16

@@ -96,10 +96,11 @@ void paint(HWND hwnd, const ListBoxState& st, Canvas& c) {
     const Layout l = layoutOf(hwnd, st);
     c.fill(l.items, sysColor(COLOR_WINDOW));
     const int cur = st.items.selected();
+    const bool enabled = IsWindowEnabled(hwnd);
     for (int i = st.items.top(); i < st.items.count(); ++i) {
         const Rect row = rowOf(l, st, i);
         if (row.top >= l.items.bottom) break;
-        paintListRow(c, row, st.items.at(i), i == cur, st.tabs);
+        paintListRow(c, row, st.items.at(i), i == cur, st.tabs, enabled);
     }
     // The focus goes round the selected item, or the first one's place.
     if (GetFocus() == hwnd) {
