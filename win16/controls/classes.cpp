@@ -11,11 +11,11 @@ void registerControlClasses() {
         WNDPROC_T proc;
     };
     // Buttons take double clicks: a quick second click is a click again. An
-    // edit selects the word under a double click.
+    // edit selects the word under a double click, a list box tells its parent.
     const Entry entries[] = {
         {"BUTTON", CS_DBLCLKS, ButtonWndProc},       {"STATIC", 0, StaticWndProc},
         {"EDIT", CS_DBLCLKS, EditWndProc},           {"COMBOBOX", CS_DBLCLKS, ComboBoxWndProc},
-        {"ComboLBox", CS_DBLCLKS, ComboLBoxWndProc},
+        {"ComboLBox", CS_DBLCLKS, ComboLBoxWndProc}, {"LISTBOX", CS_DBLCLKS, ListBoxWndProc},
     };
     for (const Entry& e : entries) registerBuiltInClass(e.name, e.style, e.proc, 0);
 }

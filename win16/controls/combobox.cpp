@@ -15,8 +15,9 @@
 
 #include "win16/controls/control_paint.h"
 #include "win16/controls/controls.h"
+#include "win16/controls/list_items.h"
+#include "win16/controls/scroll_bar.h"
 #include "win16/gdi/font.h"
-#include "win16/kernel/strings.h"
 #include "win16/system.h"
 #include "win16/user/for_controls.h"
 
@@ -25,26 +26,13 @@ namespace {
 
 constexpr const char* kListClass = "ComboLBox";
 constexpr int kFieldPadding = 3;  // around the text in the field, inside the frame
-// A scroll arrow or the track held down repeats, as a scroll bar does: first
-// after a pause, then quickly.
-constexpr UINT kRepeatTimer = 1;
-constexpr UINT kRepeatFirst = 400;  // ms
-constexpr UINT kRepeatNext = 50;
-
-// What part of the scroll bar a press began on.
-enum class BarPart { none, lineUp, lineDown, pageUp, pageDown };
 
 struct ComboState : ControlState {
-    std::vector<std::string> items;  // Windows-1252
-    int cur = CB_ERR;
+    ItemList items;
     int droppedHeight = 0;  // the height the template gave: field and list together
     HWND list = 0;          // the dropped list while it is down
-    int top = 0;            // the first item the list shows
     bool tracking = false;  // the left button is down since it opened or pressed the list
-    bool thumbDrag = false;
-    int thumbGrab = 0;  // where in the thumb it was taken, pixels
-    BarPart repeating = BarPart::none;
-    Point mouseAt;  // the last mouse point, list coordinates, while a part repeats
+    ScrollBarMouse bar;     // the mouse on the list's scroll bar
 };
 
 struct ListState : ControlState {
@@ -53,7 +41,7 @@ struct ListState : ControlState {
 
 ComboState* stateOf(HWND hwnd) { return controlState<ComboState>(hwnd); }
 
-int count(const ComboState& st) { return int(st.items.size()); }
+int count(const ComboState& st) { return st.items.count(); }
 int itemHeight() { return sys().font().height(); }
 int closedHeight() { return itemHeight() + 2 * kFieldPadding + 2; }
 int buttonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
@@ -77,62 +65,30 @@ int visibleCount(const ComboState& st) {
 }
 
 bool hasScrollBar(const ComboState& st) { return count(st) > visibleCount(st); }
-int maxTop(const ComboState& st) { return std::max(0, count(st) - visibleCount(st)); }
 
 struct ListLayout {
     Rect items;  // the items' column, list client coordinates
-    Rect bar;    // the scroll bar (empty without one)
-    Rect upArrow, downArrow, track, thumb;
+    ScrollBarLayout bar;
 };
 
 ListLayout layoutOf(const ComboState& st, int width) {
     const int h = visibleCount(st) * itemHeight() + 2;
+    const int page = visibleCount(st);
     ListLayout l;
     l.items = {1, 1, width - 1, h - 1};
-    if (!hasScrollBar(st)) return l;
-    const int bw = buttonWidth();
-    l.items.right = width - bw;
-    l.bar = {width - bw, 0, width, h};
-    // The bar's own frame shares the list's: its arrows are squares of bw.
-    l.upArrow = {l.bar.left, 0, width, bw};
-    l.downArrow = {l.bar.left, h - bw, width, h};
-    l.track = {l.bar.left, l.upArrow.bottom, width, l.downArrow.top};
-    const int room = std::max(0, l.track.height() - bw);
-    const int y = l.track.top + (maxTop(st) ? room * st.top / maxTop(st) : 0);
-    l.thumb = {l.bar.left, y, width, y + std::min(bw, l.track.height())};
+    Rect bar{};
+    if (hasScrollBar(st)) {
+        // The bar's own frame shares the list's.
+        bar = {width - buttonWidth(), 0, width, h};
+        l.items.right = bar.left;
+    }
+    l.bar = verticalScrollBar(bar, st.items.top(), st.items.maxTop(page), page);
     return l;
 }
 
-void ensureVisible(ComboState& st) {
-    if (st.cur < 0) return;
-    if (st.cur < st.top) st.top = st.cur;
-    if (st.cur >= st.top + visibleCount(st)) st.top = st.cur - visibleCount(st) + 1;
-    st.top = std::clamp(st.top, 0, maxTop(st));
-}
+void ensureVisible(ComboState& st) { st.items.showSelection(visibleCount(st)); }
 
 // ---- painting -------------------------------------------------------------------
-
-void drawArrowButton(Canvas& c, const Rect& b, bool down) {
-    const Color frame = sysColor(COLOR_WINDOWFRAME);
-    c.fill(b, sysColor(COLOR_BTNFACE));
-    c.frame(b, frame);
-    const Rect in{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
-    const Color light = sysColor(COLOR_BTNHIGHLIGHT);
-    const Color shadow = sysColor(COLOR_BTNSHADOW);
-    c.hline(in.left, in.right - 1, in.top, light);
-    c.vline(in.left, in.top, in.bottom - 1, light);
-    c.hline(in.left, in.right, in.bottom - 1, shadow);
-    c.hline(in.left + 1, in.right, in.bottom - 2, shadow);
-    c.vline(in.right - 1, in.top, in.bottom, shadow);
-    c.vline(in.right - 2, in.top + 1, in.bottom, shadow);
-    // A black triangle of seven pixels' base, pointing down or up.
-    const int cx = (in.left + in.right - 1) / 2;
-    const int cy = (in.top + in.bottom - 1) / 2;
-    for (int i = 0; i < 4; ++i) {
-        const int y = down ? cy - 2 + i : cy + 1 - i;
-        c.hline(cx - 3 + i, cx + 4 - i, y, frame);
-    }
-}
 
 void paintCombo(HWND hwnd, const ComboState& st, Canvas& c, const Rect& client) {
     const Color frame = sysColor(COLOR_WINDOWFRAME);
@@ -145,7 +101,8 @@ void paintCombo(HWND hwnd, const ComboState& st, Canvas& c, const Rect& client) 
     const bool focused = GetFocus() == hwnd;
     const Rect inside{field.left + 2, field.top + 2, field.right - 2, field.bottom - 2};
     if (focused) c.fill(inside, sysColor(COLOR_HIGHLIGHT));
-    if (st.cur >= 0 && st.cur < count(st)) {
+    const int cur = st.items.selected();
+    if (st.items.valid(cur)) {
         const Rect textBox{inside.left + 1, inside.top, inside.right - 1, inside.bottom};
         const bool enabled = IsWindowEnabled(hwnd);
         const Color ink = !enabled  ? sysColor(COLOR_GRAYTEXT)
@@ -153,43 +110,22 @@ void paintCombo(HWND hwnd, const ComboState& st, Canvas& c, const Rect& client) 
                                     : sysColor(COLOR_WINDOWTEXT);
         Canvas clipped = c;
         clipped.clip(inside);
-        clipped.text(st.items[size_t(st.cur)], textBox, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, ink);
+        clipped.text(st.items.at(cur), textBox, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX, ink);
     }
     if (focused) c.focusRect(inside, sysColor(COLOR_HIGHLIGHTTEXT));
 }
 
 void paintList(const ComboState& st, Canvas& c, const Rect& client) {
     const ListLayout l = layoutOf(st, client.width());
-    const Color frame = sysColor(COLOR_WINDOWFRAME);
     c.fill(client, sysColor(COLOR_WINDOW));
-    c.frame(client, frame);
+    c.frame(client, sysColor(COLOR_WINDOWFRAME));
     const int h = itemHeight();
-    for (int i = st.top; i < std::min(count(st), st.top + visibleCount(st)); ++i) {
-        const int y = l.items.top + (i - st.top) * h;
-        const Rect row{l.items.left, y, l.items.right, y + h};
-        const bool selected = i == st.cur;
-        if (selected) c.fill(row, sysColor(COLOR_HIGHLIGHT));
-        Canvas clipped = c;
-        clipped.clip(row);
-        clipped.text(st.items[size_t(i)], {row.left + 2, row.top, row.right, row.bottom},
-                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX,
-                     sysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    const int top = st.items.top();
+    for (int i = top; i < std::min(count(st), top + visibleCount(st)); ++i) {
+        const int y = l.items.top + (i - top) * h;
+        paintListRow(c, {l.items.left, y, l.items.right, y + h}, st.items.at(i), i == st.items.selected());
     }
-    if (l.bar.empty()) return;
-    // The track in the scroll bar's grey, the thumb a raised square on it.
-    c.fill(l.track, sysColor(COLOR_SCROLLBAR));
-    c.vline(l.track.left, l.track.top, l.track.bottom, frame);
-    c.vline(l.track.right - 1, l.track.top, l.track.bottom, frame);
-    drawArrowButton(c, l.upArrow, false);
-    drawArrowButton(c, l.downArrow, true);
-    const Rect thumb = l.thumb;
-    c.fill(thumb, sysColor(COLOR_BTNFACE));
-    c.frame(thumb, frame);
-    const Rect in{thumb.left + 1, thumb.top + 1, thumb.right - 1, thumb.bottom - 1};
-    c.hline(in.left, in.right - 1, in.top, sysColor(COLOR_BTNHIGHLIGHT));
-    c.vline(in.left, in.top, in.bottom - 1, sysColor(COLOR_BTNHIGHLIGHT));
-    c.hline(in.left, in.right, in.bottom - 1, sysColor(COLOR_BTNSHADOW));
-    c.vline(in.right - 1, in.top, in.bottom, sysColor(COLOR_BTNSHADOW));
+    paintScrollBar(c, l.bar);
 }
 
 // ---- the items ------------------------------------------------------------------
@@ -197,66 +133,41 @@ void paintList(const ComboState& st, Canvas& c, const Rect& client) {
 bool sorted(HWND hwnd) { return (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & CBS_SORT) != 0; }
 
 int insertAt(HWND hwnd, ComboState& st, int index, std::string text) {
-    if (index < 0 || index > count(st)) index = count(st);
-    st.items.insert(st.items.begin() + index, std::move(text));
-    if (st.cur >= index) ++st.cur;
+    index = st.items.insert(index, std::move(text));
     ensureVisible(st);
     redraw(hwnd, st);
     return index;
 }
 
-// A sorted list puts a new item after those equal to it, so that items
-// added in order stay in that order.
 int addString(HWND hwnd, ComboState& st, std::string text) {
-    int index = count(st);
-    if (sorted(hwnd))
-        index = int(std::upper_bound(
-                        st.items.begin(), st.items.end(), text,
-                        [](const std::string& a, const std::string& b) { return compareTextInsensitive(a, b) < 0; }) -
-                    st.items.begin());
-    return insertAt(hwnd, st, index, std::move(text));
+    const int index = st.items.add(std::move(text), sorted(hwnd));
+    ensureVisible(st);
+    redraw(hwnd, st);
+    return index;
 }
 
 int deleteString(HWND hwnd, ComboState& st, int index) {
-    if (index < 0 || index >= count(st)) return CB_ERR;
-    st.items.erase(st.items.begin() + index);
-    if (st.cur == index)
-        st.cur = CB_ERR;
-    else if (st.cur > index)
-        --st.cur;
-    st.top = std::clamp(st.top, 0, maxTop(st));
+    const int left = st.items.remove(index);
+    if (left == ItemList::none) return CB_ERR;
+    st.items.scrollTo(st.items.top(), visibleCount(st));
     redraw(hwnd, st);
-    return count(st);
-}
-
-// The first item after `after` (wrapping round) that begins with prefix, as
-// lstrcmpi compares: -1 starts at the first item.
-int findPrefix(const ComboState& st, int after, std::string_view prefix) {
-    const int n = count(st);
-    if (n == 0) return CB_ERR;
-    if (after < -1 || after >= n) after = -1;
-    for (int k = 1; k <= n; ++k) {
-        const int i = (after + k) % n;
-        const std::string_view item = st.items[size_t(i)];
-        if (compareTextInsensitive(item.substr(0, prefix.size()), prefix) == 0) return i;
-    }
-    return CB_ERR;
+    return left;
 }
 
 // The selection as a program sets it: no notification.
 LRESULT setCurSel(HWND hwnd, ComboState& st, int index) {
-    st.cur = index >= 0 && index < count(st) ? index : CB_ERR;
+    st.items.select(index);
     ensureVisible(st);
     redraw(hwnd, st);
-    return st.cur;
+    return st.items.selected();
 }
 
 // The selection as the user moves it: the parent hears of a change.
 void userSelect(HWND hwnd, ComboState& st, int index) {
     if (count(st) == 0) return;
     index = std::clamp(index, 0, count(st) - 1);
-    if (index == st.cur) return;
-    st.cur = index;
+    if (index == st.items.selected()) return;
+    st.items.select(index);
     ensureVisible(st);
     redraw(hwnd, st);
     notify(hwnd, CBN_SELCHANGE);
@@ -269,19 +180,12 @@ HWND topLevelOf(HWND hwnd) {
     return hwnd;
 }
 
-void stopRepeating(HWND hwnd, ComboState& st) {
-    if (st.repeating == BarPart::none) return;
-    st.repeating = BarPart::none;
-    KillTimer(hwnd, kRepeatTimer);
-}
-
 void closeList(HWND hwnd, ComboState& st) {
     if (!st.list) return;
     const HWND list = st.list;
     st.list = 0;
     st.tracking = false;
-    st.thumbDrag = false;
-    stopRepeating(hwnd, st);
+    st.bar.release(hwnd);
     if (GetCapture() == hwnd) ReleaseCapture();
     DestroyWindow(list);
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -334,54 +238,22 @@ Rect listClient(const ComboState& st) {
     return {rc.left, rc.top, rc.right, rc.bottom};
 }
 
-void scrollTo(ComboState& st, int top) {
-    top = std::clamp(top, 0, maxTop(st));
-    if (top == st.top) return;
-    st.top = top;
-    InvalidateRect(st.list, nullptr, FALSE);
+void scrollTo(ComboState& st, std::optional<int> top) {
+    if (top && st.items.scrollTo(*top, visibleCount(st))) InvalidateRect(st.list, nullptr, FALSE);
 }
 
 // The item under a point of the items' column (clamped to the shown ones).
 int itemAt(const ComboState& st, const ListLayout& l, Point p) {
     const int row = (p.y - l.items.top) / itemHeight();
-    return std::clamp(st.top + std::max(0, row), st.top, std::min(count(st), st.top + visibleCount(st)) - 1);
+    const int top = st.items.top();
+    return std::clamp(top + std::max(0, row), top, std::min(count(st), top + visibleCount(st)) - 1);
 }
 
-void dragThumb(ComboState& st, const ListLayout& l, int y) {
-    const int room = l.track.height() - l.thumb.height();
-    if (room <= 0) return;
-    const int offset = std::clamp(y - st.thumbGrab - l.track.top, 0, room);
-    scrollTo(st, (offset * maxTop(st) + room / 2) / room);
-}
-
-// The part of the scroll bar under p that repeats (not the thumb).
-BarPart partAt(const ListLayout& l, Point p) {
-    if (l.bar.empty() || !l.bar.contains(p) || l.thumb.contains(p)) return BarPart::none;
-    if (l.upArrow.contains(p)) return BarPart::lineUp;
-    if (l.downArrow.contains(p)) return BarPart::lineDown;
-    return p.y < l.thumb.top ? BarPart::pageUp : BarPart::pageDown;
-}
-
-void scrollBy(ComboState& st, BarPart part) {
-    const int page = visibleCount(st);
-    switch (part) {
-        case BarPart::lineUp: scrollTo(st, st.top - 1); break;
-        case BarPart::lineDown: scrollTo(st, st.top + 1); break;
-        case BarPart::pageUp: scrollTo(st, st.top - page); break;
-        case BarPart::pageDown: scrollTo(st, st.top + page); break;
-        case BarPart::none: break;
-    }
-}
-
-// The timer of a held part: it scrolls again while the mouse stays on that
-// part (the track's page stops where the thumb reaches the mouse).
 void repeatTick(HWND hwnd, ComboState& st) {
-    if (!st.list || st.repeating == BarPart::none || GetCapture() != hwnd) {
-        stopRepeating(hwnd, st);
-        return;
-    }
-    if (partAt(layoutOf(st, listClient(st).width()), st.mouseAt) == st.repeating) scrollBy(st, st.repeating);
-    SetTimer(hwnd, kRepeatTimer, kRepeatNext, nullptr);
+    const bool held = st.list && GetCapture() == hwnd;
+    const std::optional<int> top =
+        st.bar.tick(hwnd, held ? layoutOf(st, listClient(st).width()).bar : ScrollBarLayout{}, held);
+    if (held) scrollTo(st, top);
 }
 
 void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
@@ -394,17 +266,8 @@ void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
         return;
     }
     const ListLayout l = layoutOf(st, client.width());
-    if (!l.bar.empty() && l.bar.contains(p)) {
-        const BarPart part = partAt(l, p);
-        if (part == BarPart::none) {
-            st.thumbDrag = true;
-            st.thumbGrab = p.y - l.thumb.top;
-            return;
-        }
-        scrollBy(st, part);
-        st.repeating = part;
-        st.mouseAt = p;
-        SetTimer(hwnd, kRepeatTimer, kRepeatFirst, nullptr);
+    if (!l.bar.bar.empty() && l.bar.bar.contains(p)) {
+        scrollTo(st, st.bar.press(hwnd, l.bar, p));
         return;
     }
     st.tracking = true;
@@ -414,18 +277,16 @@ void droppedPress(HWND hwnd, ComboState& st, LPARAM lParam) {
 void droppedMove(HWND hwnd, ComboState& st, LPARAM lParam) {
     const Point p = inList(hwnd, st, lParam);
     const ListLayout l = layoutOf(st, listClient(st).width());
-    st.mouseAt = p;
-    if (st.thumbDrag) {
-        dragThumb(st, l, p.y);
+    if (st.bar.busy()) {
+        scrollTo(st, st.bar.move(l.bar, p));
         return;
     }
     if (st.tracking && l.items.contains(p) && count(st)) userSelect(hwnd, st, itemAt(st, l, p));
 }
 
 void droppedRelease(HWND hwnd, ComboState& st, LPARAM lParam) {
-    stopRepeating(hwnd, st);
-    if (st.thumbDrag) {
-        st.thumbDrag = false;
+    if (st.bar.busy()) {
+        st.bar.release(hwnd);
         return;
     }
     if (!st.tracking) return;
@@ -455,16 +316,11 @@ void mouseDown(HWND hwnd, ComboState& st, LPARAM lParam) {
 // ---- the keyboard ------------------------------------------------------------------
 
 void keyDown(HWND hwnd, ComboState& st, WPARAM vk) {
-    const int page = visibleCount(st);
+    if (const std::optional<int> to = itemForKey(st.items, vk, visibleCount(st))) {
+        userSelect(hwnd, st, *to);
+        return;
+    }
     switch (vk) {
-        case VK_UP:
-        case VK_LEFT: userSelect(hwnd, st, st.cur < 0 ? 0 : st.cur - 1); break;
-        case VK_DOWN:
-        case VK_RIGHT: userSelect(hwnd, st, st.cur + 1); break;
-        case VK_HOME: userSelect(hwnd, st, 0); break;
-        case VK_END: userSelect(hwnd, st, count(st) - 1); break;
-        case VK_PRIOR: userSelect(hwnd, st, st.cur < 0 ? 0 : st.cur - page + 1); break;
-        case VK_NEXT: userSelect(hwnd, st, st.cur + page - 1); break;
         case VK_F4: toggleList(hwnd, st); break;
         case VK_RETURN:
         case VK_ESCAPE: closeList(hwnd, st); break;
@@ -473,10 +329,7 @@ void keyDown(HWND hwnd, ComboState& st, WPARAM vk) {
 }
 
 void typed(HWND hwnd, ComboState& st, char ch) {
-    if (ch == '\r' || ch == 27 || ch == '\t') return;
-    const char one[1] = {ch};
-    const int found = findPrefix(st, st.cur, std::string_view(one, 1));
-    if (found != CB_ERR) userSelect(hwnd, st, found);
+    if (const std::optional<int> found = itemForChar(st.items, ch)) userSelect(hwnd, st, *found);
 }
 
 std::string textAt(LPARAM lParam) {
@@ -525,7 +378,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             return 0;
         }
         case WM_DESTROY:
-            stopRepeating(hwnd, *st);
+            st->bar.release(hwnd);
             if (st->list) {
                 const HWND list = st->list;
                 st->list = 0;
@@ -561,11 +414,15 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             return 0;
 
         // The control's text is the selected item's.
-        case WM_GETTEXTLENGTH: return st->cur >= 0 ? LRESULT(st->items[size_t(st->cur)].size()) : 0;
+        case WM_GETTEXTLENGTH: {
+            const int cur = st->items.selected();
+            return st->items.valid(cur) ? LRESULT(st->items.at(cur).size()) : 0;
+        }
         case WM_GETTEXT: {
             char* out = static_cast<char*>(FarPtrTarget(lParam));
             if (!out || wParam == 0) return 0;
-            const std::string_view item = st->cur >= 0 ? std::string_view(st->items[size_t(st->cur)]) : "";
+            const int cur = st->items.selected();
+            const std::string_view item = st->items.valid(cur) ? std::string_view(st->items.at(cur)) : "";
             const size_t n = std::min(item.size(), size_t(wParam) - 1);
             std::copy_n(item.begin(), n, out);
             out[n] = '\0';
@@ -574,8 +431,6 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
 
         case CB_RESETCONTENT:
             st->items.clear();
-            st->cur = CB_ERR;
-            st->top = 0;
             redraw(hwnd, *st);
             return CB_OKAY;
         case CB_ADDSTRING: return addString(hwnd, *st, textAt(lParam));
@@ -586,25 +441,16 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         }
         case CB_DELETESTRING: return deleteString(hwnd, *st, int16_t(wParam));
         case CB_GETCOUNT: return count(*st);
-        case CB_GETCURSEL: return st->cur;
+        case CB_GETCURSEL: return st->items.selected();
         case CB_SETCURSEL: return setCurSel(hwnd, *st, int16_t(wParam));
         case CB_GETLBTEXTLEN: {
             const int index = int16_t(wParam);
-            if (index < 0 || index >= count(*st)) return CB_ERR;
-            return LRESULT(st->items[size_t(index)].size());
+            return st->items.valid(index) ? LRESULT(st->items.at(index).size()) : CB_ERR;
         }
-        case CB_GETLBTEXT: {
-            const int index = int16_t(wParam);
-            char* out = static_cast<char*>(FarPtrTarget(lParam));
-            if (index < 0 || index >= count(*st) || !out) return CB_ERR;
-            const std::string& item = st->items[size_t(index)];
-            std::copy(item.begin(), item.end(), out);
-            out[item.size()] = '\0';
-            return LRESULT(item.size());
-        }
-        case CB_FINDSTRING: return findPrefix(*st, int16_t(wParam), textAt(lParam));
+        case CB_GETLBTEXT: return st->items.copy(int16_t(wParam), static_cast<char*>(FarPtrTarget(lParam)));
+        case CB_FINDSTRING: return st->items.findPrefix(int16_t(wParam), textAt(lParam));
         case CB_SELECTSTRING: {
-            const int found = findPrefix(*st, int16_t(wParam), textAt(lParam));
+            const int found = st->items.findPrefix(int16_t(wParam), textAt(lParam));
             if (found != CB_ERR) setCurSel(hwnd, *st, found);
             return found;
         }
@@ -635,7 +481,7 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
             break;
         case WM_CHAR: typed(hwnd, *st, char(wParam)); return 0;
         case WM_TIMER:
-            if (wParam == kRepeatTimer) repeatTick(hwnd, *st);
+            if (wParam == ScrollBarMouse::kScrollRepeatTimer) repeatTick(hwnd, *st);
             return 0;
         default: break;
     }
