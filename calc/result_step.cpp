@@ -1,6 +1,8 @@
 /* Step 11: the level at the worker's ear in its sentence, rated against the
  * action level; the end of the wizard. */
 #include "app/kalto.h"
+#include "archive/compare_dialog.h"
+#include "archive/compare_ids.h"
 #include "calc/calc.h"
 #include "calc/method_ids.h"
 
@@ -21,9 +23,23 @@ static void ShowAbout(HWND hDlg) {
 BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szResult[RESULT_TEXT_LEN];
 
-    (void)lParam;
     switch (message) {
-        case WM_INITDIALOG: CenterWindow(hDlg); return TRUE;
+        case WM_INITDIALOG:
+            CenterWindow(hDlg);
+            AddCompareCommand(hDlg);
+            return TRUE;
+
+        case WM_INITMENUPOPUP:
+            /* The system menu: the archive may have been emptied meanwhile. */
+            if (HIWORD(lParam)) UpdateCompareCommand(hDlg);
+            return FALSE;
+
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == IDM_COMPARE) {
+                OpenComparison(hDlg);
+                return TRUE;
+            }
+            return FALSE;
 
         case WM_SHOWWINDOW:
             /* Built as the dialog is shown, from the level just computed. */

@@ -382,7 +382,7 @@ TEST(RcBuiltins, MatchWindowsH) {
     // header's own text, is built in with that value, and nothing else is.
     std::ifstream header(fs::path(KALTO_SOURCE_DIR) / "win16/include/win16/windows.h");
     ASSERT_TRUE(header) << "windows.h not found";
-    const std::regex define(R"(^\s*#\s*define\s+((?:WS|DS|BS|SS|ES|CBS)_\w+)\s+(.*)$)");
+    const std::regex define(R"(^\s*#\s*define\s+((?:WS|DS|BS|SS|ES|CBS|LBS)_\w+)\s+(.*)$)");
     std::vector<std::string> names;
     for (std::string line; std::getline(header, line);) {
         std::smatch match;
@@ -448,6 +448,7 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         {"IDD_M_HML", step, 185, 125, "Kalto - Metodo HML"},
         {"IDD_RESULT", step, 186, 94, "Kalto - Risultati del calcolo"},
         {"IDD_SELECT", step, 281, 225, "Kalto - Selezione del DPI dall'archivio"},
+        {"IDD_CONFRONTO", DS_MODALFRAME | step, 320, 200, "Kalto - Confronto con l'archivio"},
     };
     ASSERT_EQ(m.dialogs.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -461,7 +462,8 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         EXPECT_EQ(d.caption, c.caption);
         EXPECT_EQ(d.fontName, "MS Sans Serif");
         EXPECT_EQ(d.pointSize, 8);
-        if (std::string(c.name) == "IDD_OPZIONI") continue;
+        // The dialogs over a step have buttons of their own.
+        if (std::string(c.name) == "IDD_OPZIONI" || std::string(c.name) == "IDD_CONFRONTO") continue;
         // The steps' common buttons, no control 1 and no default button.
         for (int id : {4, 3, 2}) {
             EXPECT_EQ(controlWithId(d, id).cx, 50);

@@ -198,6 +198,10 @@ private:
             int w = 0, h = 0;
             if (std::sscanf(rest.c_str(), "%d %d", &w, &h) != 2 || w <= 0 || h <= 0) error("resize takes W H");
             driver_.resizeScreen(w, h);
+        } else if (verb == "clipboard") {
+            // What a paste elsewhere on the desktop would get.
+            const auto text = driver_.clipboardText();
+            transcript_.line("clipboard " + (text ? drive::quote(win16::utf8ToCp1252(*text).value_or(*text)) : "none"));
         } else if (verb == "deactivate") {
             // Another desktop window takes the focus, and gives it back.
             pushKind(win16::InputKind::AppDeactivate);

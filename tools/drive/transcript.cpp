@@ -132,6 +132,17 @@ void Transcript::dump() {
                 DWORD sel = DWORD(SendMessage(c, EM_GETSEL, 0, 0));
                 out += " sel=" + std::to_string(LOWORD(sel)) + "," + std::to_string(HIWORD(sel));
             }
+            if (kind == "list") {
+                const int n = int(int16_t(SendMessage(c, LB_GETCOUNT, 0, 0)));
+                out += " items=[";
+                for (int i = 0; i < n; ++i) {
+                    char item[512] = {};
+                    const int len = int(int16_t(SendMessage(c, LB_GETTEXTLEN, WPARAM(i), 0)));
+                    if (len >= 0 && len < int(sizeof item)) SendMessage(c, LB_GETTEXT, WPARAM(i), FarPtr(item));
+                    out += (i ? "," : "") + quote(item);
+                }
+                out += "] cur=" + std::to_string(int(int16_t(SendMessage(c, LB_GETCURSEL, 0, 0))));
+            }
             if (kind == "combo") {
                 int n = int(int16_t(SendMessage(c, CB_GETCOUNT, 0, 0)));
                 out += " items=[";

@@ -79,6 +79,11 @@ constexpr std::array kConstants = {
     NamedConstant{"CBS_AUTOHSCROLL", 0x0040u},
     NamedConstant{"CBS_SORT", 0x0100u},
     NamedConstant{"CBS_HASSTRINGS", 0x0200u},
+    NamedConstant{"LBS_NOTIFY", 0x0001u},
+    NamedConstant{"LBS_SORT", 0x0002u},
+    NamedConstant{"LBS_USETABSTOPS", 0x0080u},
+    NamedConstant{"LBS_NOINTEGRALHEIGHT", 0x0100u},
+    NamedConstant{"LBS_STANDARD", 0x00A00003u},
 };
 
 }  // namespace
