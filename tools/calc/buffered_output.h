@@ -27,6 +27,15 @@ public:
         std::memcpy(buffer_.data() + used_, text.data(), text.size());
         used_ += text.size();
     }
+    // Room for n bytes, to be filled at once and counted by commit(n): a row
+    // goes out with one check of the room left. n must not exceed the size.
+    char* reserve(size_t n) {
+        if (n > buffer_.size() - used_) flush();
+        return buffer_.data() + used_;
+    }
+    void commit(size_t n) { used_ += n; }
+    size_t capacity() const { return buffer_.size(); }
+
     void put(char c) {
         if (used_ == buffer_.size()) flush();
         buffer_[used_++] = c;

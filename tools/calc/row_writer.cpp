@@ -121,6 +121,9 @@ private:
 }  // namespace
 
 struct RowWriter::Impl {
+    Impl(Format f, char sep, BufferedOutput& o, const Noise* n, const Protector* p)
+        : format(f), separator(sep), out(o), noiseBase(n), protectorBase(p) {}
+
     Format format;
     char separator;
     BufferedOutput& out;
@@ -132,6 +135,33 @@ struct RowWriter::Impl {
     bool measuring = false;
     std::array<size_t, kFields> widths{};
     bool firstRow = true;
+
+    // What a CSV or JSON row holds around the protector's name, kept while
+    // the rows come with the same noise, method and result (a group of equal
+    // rows, as they come ordered): a row is then three copies.
+    struct Key {
+        const Noise* noise = nullptr;
+        CalcMethod method = METHOD_NONE;
+        int status = -1;
+        std::uint64_t bits = 0;
+        bool operator==(const Key&) const = default;
+    } key;
+    std::string prefix, suffix;
+
+    void put3(std::string_view a, std::string_view b, std::string_view c) {
+        const size_t n = a.size() + b.size() + c.size();
+        if (n > out.capacity()) {
+            out.put(a);
+            out.put(b);
+            out.put(c);
+            return;
+        }
+        char* p = out.reserve(n);
+        std::memcpy(p, a.data(), a.size());
+        std::memcpy(p + a.size(), b.data(), b.size());
+        std::memcpy(p + a.size() + b.size(), c.data(), c.size());
+        out.commit(n);
+    }
 
     std::string escape(std::string_view s) const {
         switch (format) {
@@ -153,28 +183,47 @@ struct RowWriter::Impl {
         return ratings.back().second;
     }
 
+    // The fields and the texts between them, at once.
+    void joined(const std::array<std::string_view, kFields>& fields, const std::string_view* between, size_t count) {
+        size_t n = 0;
+        for (size_t i = 0; i < count; i++) n += between[i].size() + (i < kFields ? fields[i].size() : 0);
+        if (n > out.capacity()) {
+            for (size_t i = 0; i < count; i++) {
+                out.put(between[i]);
+                if (i < kFields) out.put(fields[i]);
+            }
+            return;
+        }
+        char* p = out.reserve(n);
+        for (size_t i = 0; i < count; i++) {
+            std::memcpy(p, between[i].data(), between[i].size());
+            p += between[i].size();
+            if (i < kFields) {
+                std::memcpy(p, fields[i].data(), fields[i].size());
+                p += fields[i].size();
+            }
+        }
+        out.commit(n);
+    }
+
     void cells(const std::array<std::string_view, kFields>& fields) {
         switch (format) {
-            case Format::Csv:
-                for (int i = 0; i < kFields; i++) {
-                    if (i > 0) out.put(separator);
-                    out.put(fields[i]);
-                }
-                out.put('\n');
+            case Format::Csv: {
+                const std::string_view sep(&separator, 1);
+                const std::string_view between[] = {"", sep, sep, sep, sep, "\n"};
+                joined(fields, between, 6);
                 break;
-            case Format::Json:
-                out.put(firstRow ? "\n  {\"noise\": " : ",\n  {\"noise\": ");
-                out.put(fields[0]);
-                out.put(", \"protector\": ");
-                out.put(fields[1]);
-                out.put(", \"method\": ");
-                out.put(fields[2]);
-                out.put(", \"ear_level\": ");
-                out.put(fields[3].empty() ? std::string_view("null") : fields[3]);
-                out.put(", \"rating\": ");
-                out.put(fields[4]);
-                out.put('}');
+            }
+            case Format::Json: {
+                const std::string_view between[] = {firstRow ? "\n  {\"noise\": " : ",\n  {\"noise\": ",
+                                                    ", \"protector\": ",
+                                                    ", \"method\": ",
+                                                    fields[3].empty() ? ", \"ear_level\": null" : ", \"ear_level\": ",
+                                                    ", \"rating\": ",
+                                                    "}"};
+                joined(fields, between, 6);
                 break;
+            }
             case Format::Markdown:
             case Format::Text: {
                 const bool md = format == Format::Markdown;
@@ -196,10 +245,12 @@ struct RowWriter::Impl {
 
 RowWriter::RowWriter(Format format, char separator, const std::vector<Noise>& noises,
                      const std::vector<Protector>& protectors, BufferedOutput& out)
-    : impl_(new Impl{format, separator, out, noises.data(), protectors.data(), {}, {}, {}, {}, {}, false, {}, true}) {
+    : impl_(new Impl(format, separator, out, noises.data(), protectors.data())) {
     for (const Noise& n : noises) impl_->noiseNames.push_back(impl_->escape(n.name));
     for (const Protector& p : protectors) impl_->protectorNames.push_back(impl_->escape(p.name));
-    for (CalcMethod m : kAllMethods) impl_->methodNames.push_back(impl_->escape(MethodName(m)));
+    // By the method's code, 1 to 5.
+    impl_->methodNames.resize(METHOD_OCTAVE_BAND + 1);
+    for (CalcMethod m : kAllMethods) impl_->methodNames[static_cast<size_t>(m)] = impl_->escape(MethodName(m));
     for (int i = 0; i < kFields; i++) impl_->widths[i] = std::strlen(kHeader[i]);
 }
 
@@ -235,15 +286,40 @@ void RowWriter::begin() {
 
 void RowWriter::row(const Noise& noise, const Protector& protector, CalcMethod method, const COMPARISONROW& row) {
     Impl& w = *impl_;
+    const std::string_view name = w.protectorNames[static_cast<size_t>(&protector - w.protectorBase)];
+    if (!w.measuring && (w.format == Format::Csv || w.format == Format::Json)) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &row.earLevel, sizeof(bits));
+        const Impl::Key key{&noise, method, row.status, bits};
+        if (!(key == w.key)) {
+            w.key = key;
+            const std::string_view noiseName = w.noiseNames[static_cast<size_t>(&noise - w.noiseBase)];
+            const std::string_view methodName = w.methodNames[static_cast<size_t>(method)];
+            std::string_view level;
+            if (row.status == CMP_RATED)
+                level = w.levels.text(row.earLevel, w.format == Format::Csv && w.separator == ';');
+            const std::string_view rating = w.rating(row.rating);
+            if (w.format == Format::Csv) {
+                w.prefix.assign(noiseName).push_back(w.separator);
+                ((w.suffix.assign(1, w.separator) += methodName) += w.separator) += level;
+                ((w.suffix += w.separator) += rating) += '\n';
+            } else {
+                ((w.prefix.assign(",\n  {\"noise\": ") += noiseName) += ", \"protector\": ");
+                ((w.suffix.assign(", \"method\": ") += methodName) += ", \"ear_level\": ") +=
+                    level.empty() ? "null" : level;
+                ((w.suffix += ", \"rating\": ") += rating) += '}';
+            }
+        }
+        // The first JSON row has no comma before it.
+        w.put3(std::string_view(w.prefix).substr(w.firstRow && w.format == Format::Json ? 1 : 0), name, w.suffix);
+        w.firstRow = false;
+        return;
+    }
     std::string_view level;
     if (row.status == CMP_RATED) level = w.levels.text(row.earLevel, w.format == Format::Csv && w.separator == ';');
     const std::string_view rating = w.rating(row.rating);
-    const std::array<std::string_view, kFields> fields = {
-        w.noiseNames[static_cast<size_t>(&noise - w.noiseBase)],
-        w.protectorNames[static_cast<size_t>(&protector - w.protectorBase)],
-        w.methodNames[static_cast<size_t>(std::find(std::begin(kAllMethods), std::end(kAllMethods), method) -
-                                          std::begin(kAllMethods))],
-        level, rating};
+    const std::array<std::string_view, kFields> fields = {w.noiseNames[static_cast<size_t>(&noise - w.noiseBase)], name,
+                                                          w.methodNames[static_cast<size_t>(method)], level, rating};
     if (w.measuring) {
         for (int i = 0; i < kFields; i++) w.widths[i] = std::max(w.widths[i], CharacterCount(fields[i]));
         return;
