@@ -59,6 +59,9 @@ const char kCalcUsage[] =
     "no level) and rating (the result step's word without its final point, \"dati\n"
     "insufficienti\", or \"non valutabile\" where the HML check cannot judge).\n"
     "\n"
+    "A text or Markdown table is aligned to what its rows hold, so it is computed\n"
+    "twice: for millions of rows CSV and JSON take half the time.\n"
+    "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input (told as\n"
     "FILE:LINE:COLUMN: what is wrong).\n";
 
