@@ -17,11 +17,13 @@ using namespace kalto_calc;
 
 namespace {
 
-// A run that lasts tells how far it is, on a terminal only, at most five
-// times a second, from its first second on.
+// A run that lasts tells how far it is, at most five times a second from its
+// first second on, on standard error when that is a terminal and the rows
+// go elsewhere (on the same terminal the two would mix).
 class Progress {
 public:
-    Progress(size_t total) : total_(total), shown_(isatty(STDERR_FILENO) == 1), start_(Clock::now()) {}
+    Progress(size_t total)
+        : total_(total), shown_(isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1), start_(Clock::now()) {}
     ~Progress() {
         if (printed_) std::fputs("\r\033[K", stderr);
     }
@@ -31,7 +33,7 @@ public:
         const auto now = Clock::now();
         if (now - start_ < std::chrono::seconds(1) || (printed_ && now - last_ < std::chrono::milliseconds(200)))
             return;
-        std::fprintf(stderr, "\rkalto-calc: %s noise %zu of %zu\033[K", phase_, done, total_);
+        std::fprintf(stderr, "\rkalto-calc: %snoise %zu of %zu\033[K", phase_, done, total_);
         printed_ = true;
         last_ = now;
     }
@@ -88,11 +90,11 @@ int main(int argc, char** argv) {
     Progress progress(noises.size());
     auto tell = [&](size_t done) { progress(done); };
     if (writer.needsMeasuring()) {
-        progress.phase("measuring the table:");
+        progress.phase("measuring the table, ");
         writer.startMeasuring();
         Evaluate(evaluation, writer, tell);
         writer.stopMeasuring();
-        progress.phase("writing:");
+        progress.phase("writing, ");
     }
     writer.begin();
     Evaluate(evaluation, writer, tell);

@@ -62,6 +62,9 @@ const char kCalcUsage[] =
     "A text or Markdown table is aligned to what its rows hold, so it is computed\n"
     "twice: for millions of rows CSV and JSON take half the time.\n"
     "\n"
+    "A run that lasts more than a second shows how far it is on standard error when\n"
+    "that is a terminal and the rows go elsewhere.\n"
+    "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input (told as\n"
     "FILE:LINE:COLUMN: what is wrong).\n";
 
