@@ -1,5 +1,7 @@
 #include "tools/calc/noise_table.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -190,8 +192,10 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaul
 
 bool ReadNoiseFile(const std::string& file, bool defaultClassL, std::vector<Noise>* noises, InputError* error) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = InputError{file, 1, 1, std::string("cannot open the file: ") + std::strerror(errno)};
+    struct stat status;
+    if (!in || ::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int why = in ? EISDIR : errno;
+        *error = InputError{file, 1, 1, std::string("cannot open the file: ") + std::strerror(why)};
         return false;
     }
     std::ostringstream text;

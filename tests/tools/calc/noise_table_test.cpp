@@ -114,6 +114,8 @@ TEST(NoiseFile, MissingFileIsToldWithItsName) {
     InputError error;
     ASSERT_FALSE(kalto_calc::ReadNoiseFile("/nonexistent/noise.csv", false, &noises, &error));
     EXPECT_EQ(error.message(), "/nonexistent/noise.csv:1:1: cannot open the file: No such file or directory");
+    ASSERT_FALSE(kalto_calc::ReadNoiseFile("/", false, &noises, &error));
+    EXPECT_EQ(error.message(), "/:1:1: cannot open the file: Is a directory");
 }
 
 TEST(NoiseFile, TheDefaultClassIsTakenWhereTheFileGivesNone) {
