@@ -17,6 +17,7 @@ public:
     BufferedOutput& operator=(const BufferedOutput&) = delete;
 
     void put(std::string_view text) {
+        if (text.empty()) return;  // its data() may be null, which memcpy may not get
         if (text.size() > buffer_.size() - used_) {
             flush();
             if (text.size() > buffer_.size()) {

@@ -22,6 +22,12 @@ std::optional<Format> FormatNamed(std::string_view name) {
 
 namespace {
 
+// An empty view's data() may be null, which memcpy may not get even for 0 bytes.
+char* Copy(char* to, std::string_view from) {
+    if (!from.empty()) std::memcpy(to, from.data(), from.size());
+    return to + from.size();
+}
+
 const char* const kHeader[] = {"noise", "protector", "method", "ear_level", "rating"};
 constexpr int kFields = 5;
 
@@ -156,10 +162,7 @@ struct RowWriter::Impl {
             out.put(c);
             return;
         }
-        char* p = out.reserve(n);
-        std::memcpy(p, a.data(), a.size());
-        std::memcpy(p + a.size(), b.data(), b.size());
-        std::memcpy(p + a.size() + b.size(), c.data(), c.size());
+        Copy(Copy(Copy(out.reserve(n), a), b), c);
         out.commit(n);
     }
 
@@ -196,12 +199,8 @@ struct RowWriter::Impl {
         }
         char* p = out.reserve(n);
         for (size_t i = 0; i < count; i++) {
-            std::memcpy(p, between[i].data(), between[i].size());
-            p += between[i].size();
-            if (i < kFields) {
-                std::memcpy(p, fields[i].data(), fields[i].size());
-                p += fields[i].size();
-            }
+            p = Copy(p, between[i]);
+            if (i < kFields) p = Copy(p, fields[i]);
         }
         out.commit(n);
     }
