@@ -1,0 +1,108 @@
+// kalto-calc: noises against hearing protectors without the wizard, for
+// surveys and scripts. Every level comes from the functions the wizard's
+// steps call.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/kalto.h"
+#include "tools/calc/calc_options.h"
+#include "tools/calc/evaluation.h"
+#include "tools/calc/row_writer.h"
+
+using namespace kalto_calc;
+
+namespace {
+
+// A run that lasts tells how far it is, at most five times a second from its
+// first second on, on standard error when that is a terminal and the rows
+// go elsewhere (on the same terminal the two would mix).
+class Progress {
+public:
+    Progress(size_t total)
+        : total_(total), shown_(isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1), start_(Clock::now()) {}
+    ~Progress() {
+        if (printed_) std::fputs("\r\033[K", stderr);
+    }
+    void phase(const char* what) { phase_ = what; }
+    void operator()(size_t done) {
+        if (!shown_) return;
+        const auto now = Clock::now();
+        if (now - start_ < std::chrono::seconds(1) || (printed_ && now - last_ < std::chrono::milliseconds(200)))
+            return;
+        std::fprintf(stderr, "\rkalto-calc: %snoise %zu of %zu\033[K", phase_, done, total_);
+        printed_ = true;
+        last_ = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    size_t total_;
+    bool shown_;
+    bool printed_ = false;
+    const char* phase_ = "";
+    Clock::time_point start_, last_;
+};
+
+int Fail(const InputError& error, bool commandLine) {
+    std::fprintf(stderr, "%s\n", error.message().c_str());
+    if (commandLine) std::fputs("kalto-calc --help lists the options.\n", stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CalcOptions options;
+    InputError error;
+    if (!ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) return Fail(error, true);
+    if (options.help) {
+        std::fputs(kCalcUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("kalto-calc " KALTO_VERSION);
+        return 0;
+    }
+
+    std::vector<Noise> noises;
+    if (options.noise)
+        noises.push_back(*options.noise);
+    else if (!ReadNoiseFile(options.noiseFile, options.classL, &noises, &error))
+        return Fail(error, false);
+
+    DataFile data;
+    const std::string dataFile = options.dataFile.empty() ? DefaultDataFile(argv[0]) : options.dataFile;
+    if (options.protector) {
+        data.protectors.push_back(*options.protector);
+        data.actionLevel = ActionLevelOf(dataFile);
+    } else if (!ReadDataFile(dataFile, &data, &error)) {
+        return Fail(error, false);
+    }
+
+    BufferedOutput out(stdout);
+    RowWriter writer(options.format, options.separator, noises, data.protectors, out);
+    const Evaluation evaluation{&noises, &data.protectors, options.methods,
+                                options.level ? *options.level : data.actionLevel};
+    Progress progress(noises.size());
+    auto tell = [&](size_t done) { progress(done); };
+    if (writer.needsMeasuring()) {
+        progress.phase("measuring the table, ");
+        writer.startMeasuring();
+        Evaluate(evaluation, writer, tell);
+        writer.stopMeasuring();
+        progress.phase("writing, ");
+    }
+    writer.begin();
+    Evaluate(evaluation, writer, tell);
+    writer.end();
+    out.flush();
+    if (!out.ok() || std::ferror(stdout)) {
+        std::fputs("kalto-calc: the output could not be written\n", stderr);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// kalto-calc's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/calc/input_error.h"
+#include "tools/calc/noise_table.h"
+#include "tools/calc/protector_source.h"
+#include "tools/calc/row_writer.h"
+
+namespace kalto_calc {
+
+struct CalcOptions {
+    bool help = false;
+    bool version = false;
+
+    std::string noiseFile;               // --noise
+    std::optional<Noise> noise;          // from --laeq, --lceq, --octave
+    std::string dataFile;                // --db
+    std::optional<Protector> protector;  // from --snr, --hml, --bands, --name
+    std::vector<CalcMethod> methods;     // --method; all five by default
+    bool methodGiven = false;
+    std::optional<double> level;  // --level
+    bool classL = false;          // --hml-class
+    Format format = Format::Text;
+    char separator = ',';
+};
+
+// args are the arguments after the program's name. A fault is told as
+// "command line:N:C: ..." with N the argument's place (1 for the first) and
+// C the character within it.
+bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions* options, InputError* error);
+
+extern const char kCalcUsage[];
+
+}  // namespace kalto_calc

@@ -1,0 +1,86 @@
+#include "tools/calc/protector_source.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "archive/archive.h"
+#include "tools/calc/level_text.h"
+#include "tools/calc/text_utils.h"
+#include "win16/kernel/module.h"
+#include "win16/kernel/profile.h"
+
+namespace kalto_calc {
+
+namespace {
+
+// The archive's own sizes: an index entry holds 64 characters, a value text 7.
+constexpr int kNameBuffer = PROTECTOR_NAME_LEN + 1;
+constexpr int kValueBuffer = VALUE_TEXT_LEN + 1;
+
+double* RecordValue(ProtectorRecord* record, int k) {
+    switch (k) {
+        case 7: return &record->H;
+        case 8: return &record->M;
+        case 9: return &record->L;
+        case 10: return &record->SNR;
+        default: return &record->bandAttenuation[k];
+    }
+}
+
+double LactOf(win16::ProfileStore& store, const std::string& path) {
+    return static_cast<double>(static_cast<WORD>(store.getInt("SETTINGS", "Lact", 85, path)));
+}
+
+}  // namespace
+
+bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
+    // The profile functions read a missing or unreadable file as empty; here
+    // a file that was asked for must be there.
+    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    struct stat status;
+    if (!probe || fstat(fileno(probe), &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int why = probe ? EISDIR : errno;
+        if (probe) std::fclose(probe);
+        *error = InputError{path, 1, 1, std::string("cannot open the data file: ") + std::strerror(why)};
+        return false;
+    }
+    std::fclose(probe);
+
+    // One store for the whole reading: it parses the file once and answers
+    // every look-up from its copy.
+    win16::ProfileStore store;
+    data->actionLevel = LactOf(store, path);
+    data->protectors.clear();
+    const WORD last = static_cast<WORD>(store.getInt("NOMEDPI", "Ultimo", 0, path));
+    char key[8], name[kNameBuffer], value[kValueBuffer];
+    for (DWORD i = 1; i <= last; i++) {
+        std::snprintf(key, sizeof(key), "%u", static_cast<unsigned>(i));
+        if (store.getString("NOMEDPI", key, "", name, sizeof(name), path) <= 0) continue;
+        Protector protector;
+        std::memset(&protector.record, 0, sizeof(protector.record));
+        std::memcpy(protector.record.name, name, sizeof(name));
+        for (int k = 0; k < PROTECTOR_VALUES; k++) {
+            store.getString(name, ProtectorKeys[k], "", value, sizeof(value), path);
+            *RecordValue(&protector.record, k) = ArchiveValue(value);
+        }
+        protector.name = Cp1252ToUtf8(name);
+        data->protectors.push_back(std::move(protector));
+    }
+    return true;
+}
+
+double ActionLevelOf(const std::string& path) {
+    win16::ProfileStore store;
+    return LactOf(store, path);
+}
+
+std::string DefaultDataFile(const char* argv0) {
+    std::string self = win16::executablePath(argv0);
+    const size_t slash = self.rfind('/');
+    return (slash == std::string::npos ? std::string() : self.substr(0, slash + 1)) + "kalto.db";
+}
+
+}  // namespace kalto_calc

@@ -1,0 +1,35 @@
+// The protectors to evaluate: those of a data file, read as the program
+// reads its archive (the NOMEDPI index, then each listed protector's value
+// texts), or one protector given on the command line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/wizard_state.h"
+#include "tools/calc/input_error.h"
+
+namespace kalto_calc {
+
+struct Protector {
+    ProtectorRecord record;  // the values as a method step would read them
+    std::string name;        // UTF-8
+};
+
+struct DataFile {
+    std::vector<Protector> protectors;  // one per listed index entry, in index order
+    double actionLevel = 85.0;          // [SETTINGS] Lact, as at start-up
+};
+
+// Reads the whole file once. A missing file is an error (a missing section
+// or key is not: it reads as the program reads it).
+bool ReadDataFile(const std::string& path, DataFile* data, InputError* error);
+
+// The default action level from a data file that may be absent (85 then).
+double ActionLevelOf(const std::string& path);
+
+// The data file beside the program: kalto.db in kalto-calc's own folder,
+// where the build and an installation put kalto.
+std::string DefaultDataFile(const char* argv0);
+
+}  // namespace kalto_calc
