@@ -606,4 +606,26 @@ TEST_F(ProfileTest, DirectoryReadsAsEmpty) {
     EXPECT_EQ(read("s", "k", "dflt"), "dflt");
 }
 
+// Within one turn of the message loop a read trusts the file it found
+// unchanged; the next turn, and every write, look at the disk again; with
+// no loop turning every read looks.
+TEST_F(ProfileTest, ATurnOfTheMessageLoopChecksTheFileOnce) {
+    put("[S]\nk=one\n");
+    EXPECT_EQ(read("S", "k"), "one");
+    put("[S]\nk=two, longer\n");
+    EXPECT_EQ(read("S", "k"), "two, longer") << "no loop: every read looks again";
+    store_.newTurn();
+    EXPECT_EQ(read("S", "k"), "two, longer");
+    put("[S]\nk=three, longest\n");
+    EXPECT_EQ(read("S", "k"), "two, longer") << "the same turn trusts what it read";
+    store_.newTurn();
+    EXPECT_EQ(read("S", "k"), "three, longest");
+    // A write looks at the disk first, and what it wrote is what reads see.
+    put("[S]\nk=four\nother=x\n");
+    ASSERT_TRUE(store_.writeString("S", "k", "five", path()));
+    EXPECT_EQ(read("S", "other"), "x");
+    EXPECT_EQ(read("S", "k"), "five");
+    EXPECT_EQ(contents(), "[S]\nk=five\nother=x\n");
+}
+
 }  // namespace

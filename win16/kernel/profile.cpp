@@ -378,7 +378,8 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
 }
 
 const ProfileDocument& ProfileStore::current(std::string_view path) {
-    load(std::string(path));
+    if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedPath_ == path) return document_;
+    if (load(std::string(path)) == FileState::Loaded) validatedTurn_ = turn_;
     return document_;
 }
 

@@ -109,6 +109,13 @@ public:
     // Forgets the parsed copy.
     void reset();
 
+    // The program's message loop is taking its next message. Until it takes
+    // another, a read trusts a file it has already found unchanged in this
+    // turn (a dialog that reads a whole archive while it starts checks the
+    // file once, not once a value); a write always looks at the disk. Without
+    // a message loop (no turn ever began) every read looks again.
+    void newTurn() { ++turn_; }
+
 private:
     struct Stamp {
         std::uint64_t device = 0;
@@ -129,6 +136,8 @@ private:
     FileState load(const std::string& path, int* error = nullptr);
     const ProfileDocument& current(std::string_view path);
 
+    std::uint64_t turn_ = 0;           // 0: no message loop has turned yet
+    std::uint64_t validatedTurn_ = 0;  // the turn in which the cached file was last found unchanged
     std::string cachedPath_;
     std::optional<Stamp> cachedStamp_;
     ProfileDocument document_;

@@ -1,4 +1,5 @@
 // Sending, retrieving and dispatching messages, and where the mouse goes.
+#include "win16/kernel/profile.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
@@ -13,6 +14,9 @@ LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.
 // when there is nothing.
 bool takeMessage(MSG& m, bool remove, bool wait) {
     System& s = sys();
+    // What the program reads of its profile files from now on is checked
+    // against the disk again.
+    profileStore().newTurn();
     for (;;) {
         if (s.queue().waiting()) return s.queue().next(m, remove);
         InputEvent ev;
