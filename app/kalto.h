@@ -44,6 +44,8 @@ void FormatLevel(LPSTR buffer, double value);
 WORD CheckNumericField(HWND hwndEdit);
 /* A field's value as the steps read it: atof of its first 7 characters. */
 double ReadLevelField(HWND hDlg, int id);
+/* The same of a text, as a field holding it would give it. */
+double LevelFieldValue(LPCSTR lpszText);
 
 /* Leaving a step: the dialog ends first, then the next step is posted to its
  * owner, so step dialogs never nest. */

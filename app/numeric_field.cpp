@@ -1,6 +1,7 @@
 /* The numeric fields of the method steps and of the archive: the check of
  * their characters, and the reading of their values. */
 #include <stdlib.h>
+#include <string.h>
 
 #include "app/kalto.h"
 
@@ -49,9 +50,17 @@ WORD CheckNumericField(HWND hwndEdit) {
 
 /* atof reads up to the first character that cannot go on with a number:
  * "12 5" is 12, "1.2.3" is 1.2, and "." or blanks alone are 0. */
+double LevelFieldValue(LPCSTR lpszText) {
+    char szText[FIELD_TEXT_LEN];
+
+    strncpy(szText, lpszText, sizeof(szText) - 1);
+    szText[sizeof(szText) - 1] = '\0';
+    return atof(szText);
+}
+
 double ReadLevelField(HWND hDlg, int id) {
     char szText[FIELD_TEXT_LEN];
 
     GetDlgItemText(hDlg, id, szText, sizeof(szText));
-    return atof(szText);
+    return LevelFieldValue(szText);
 }

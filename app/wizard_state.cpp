@@ -1,5 +1,6 @@
 #include "app/wizard_state.h"
 
+#include <stddef.h>
 #include <string.h>
 
 NOISERECORD wizardNoise;
@@ -12,4 +13,21 @@ void InitWizardState(WizardState* state) {
     state->repeatedShortNoise = -1;
     state->method = METHOD_NONE;
     state->actionLevel = 85.0;
+}
+
+/* The four values after the bands, by their place in the record. */
+static const size_t valueOffsets[PROTECTOR_VALUES - PROTECTOR_BANDS] = {
+    offsetof(ProtectorRecord, H), offsetof(ProtectorRecord, M), offsetof(ProtectorRecord, L),
+    offsetof(ProtectorRecord, SNR)};
+
+double GetProtectorValue(const ProtectorRecord* lpRecord, int k) {
+    if (k < PROTECTOR_BANDS) return lpRecord->bandAttenuation[k];
+    return *(const double*)((const char*)lpRecord + valueOffsets[k - PROTECTOR_BANDS]);
+}
+
+void SetProtectorValue(ProtectorRecord* lpRecord, int k, double value) {
+    if (k < PROTECTOR_BANDS)
+        lpRecord->bandAttenuation[k] = value;
+    else
+        *(double*)((char*)lpRecord + valueOffsets[k - PROTECTOR_BANDS]) = value;
 }

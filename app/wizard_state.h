@@ -14,6 +14,8 @@ typedef short CalcMethod;
 #define METHOD_OCTAVE_BAND 5
 
 #define PROTECTOR_BANDS 7
+/* The eleven values of a protector, in the order of the archive's keys. */
+#define PROTECTOR_VALUES 11
 #define PROTECTOR_NAME_LEN 64
 
 typedef struct tagProtectorRecord {
@@ -39,6 +41,11 @@ typedef struct tagWizardState {
 } WizardState;
 
 extern WizardState wizard;
+
+/* Value k of a protector, k in the order of the archive's keys: the bands
+ * 0 to 6, then H, M, L and SNR. */
+double GetProtectorValue(const ProtectorRecord* lpRecord, int k);
+void SetProtectorValue(ProtectorRecord* lpRecord, int k, double value);
 
 /* Ours, beside the record: the noise that the last method step read, for
  * the comparison of the whole archive against it. Only what that method

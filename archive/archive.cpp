@@ -71,25 +71,22 @@ void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
     ForEachProtectorName(lpszPath, AddToList, &hDlg);
 }
 
+double ArchiveValueAsRead(LPCSTR lpszValueText) {
+    char szLevel[LEVEL_TEXT_LEN];
+
+    FormatLevel(szLevel, LevelFieldValue(lpszValueText));
+    return LevelFieldValue(szLevel);
+}
+
 void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lpszPath) {
     char szValue[VALUE_TEXT_LEN + 1];
-    char szLevel[LEVEL_TEXT_LEN];
-    double* lpValue;
     int i;
 
     memset(lpRecord, 0, sizeof(*lpRecord));
     strncpy(lpRecord->name, lpszName, sizeof(lpRecord->name) - 1);
     for (i = 0; i < PROTECTOR_VALUES; i++) {
         GetPrivateProfileString(lpszName, ProtectorKeys[i], "", szValue, sizeof(szValue), lpszPath);
-        lpValue = i < PROTECTOR_BANDS ? &lpRecord->bandAttenuation[i]
-                  : i == 7            ? &lpRecord->H
-                  : i == 8            ? &lpRecord->M
-                  : i == 9            ? &lpRecord->L
-                                      : &lpRecord->SNR;
-        /* As the archive's form reads the text, and a method step its field,
-         * where the value is shown in "%4.1f". */
-        FormatLevel(szLevel, atof(szValue));
-        *lpValue = atof(szLevel);
+        SetProtectorValue(lpRecord, i, ArchiveValueAsRead(szValue));
     }
 }
 
@@ -132,14 +129,6 @@ BOOL ProtectorNameStorable(LPCSTR lpszName) {
     return TRUE;
 }
 
-static const double* RecordValue(const ProtectorRecord* lpRecord, int k) {
-    static const size_t offsets[PROTECTOR_VALUES - PROTECTOR_BANDS] = {
-        offsetof(ProtectorRecord, H), offsetof(ProtectorRecord, M), offsetof(ProtectorRecord, L),
-        offsetof(ProtectorRecord, SNR)};
-    if (k < PROTECTOR_BANDS) return &lpRecord->bandAttenuation[k];
-    return (const double*)((const char*)lpRecord + offsets[k - PROTECTOR_BANDS]);
-}
-
 /* "%4.1f" of 99999.95 and above, or of -9999.95 and below, takes 8
  * characters or more, and a value text holds 7. */
 BOOL ProtectorValuesStorable(const ProtectorRecord* lpRecord) {
@@ -147,7 +136,7 @@ BOOL ProtectorValuesStorable(const ProtectorRecord* lpRecord) {
     int k;
 
     for (k = 0; k < PROTECTOR_VALUES; k++) {
-        const double value = *RecordValue(lpRecord, k);
+        const double value = GetProtectorValue(lpRecord, k);
         if (!isfinite(value)) return FALSE;
         FormatLevel(szText, value);
         if (strlen(szText) > VALUE_TEXT_LEN) return FALSE;
@@ -233,7 +222,7 @@ BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
     n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
     if (n == 0xFFFF) return FALSE;
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)n + 1);
-    for (k = 0; k < PROTECTOR_VALUES; k++) FormatLevel(szValues[k], *RecordValue(lpRecord, k));
+    for (k = 0; k < PROTECTOR_VALUES; k++) FormatLevel(szValues[k], GetProtectorValue(lpRecord, k));
 
     bIndexHadKeys = SectionHasKeys(INDEX_SECTION, lpszPath);
     bSectionHadKeys = SectionHasKeys(lpRecord->name, lpszPath);

@@ -7,8 +7,6 @@
 #include "app/wizard_state.h"
 #include "win16/windows.h"
 
-/* The eleven values of a protector, in the order of their keys. */
-#define PROTECTOR_VALUES 11
 /* A value text holds at most this many characters. */
 #define VALUE_TEXT_LEN 7
 
@@ -35,9 +33,15 @@ extern char archivePath[DATA_PATH_LEN];
  * returns how many there were. */
 int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext);
 /* The protector's values as a method step reads them after it was taken
- * from the archive: each value text through the form and the step's field
- * ("%4.1f"); a missing text is 0. */
+ * from the archive: each value text through ArchiveValueAsRead; a missing
+ * text is 0. */
 void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lpszPath);
+/* A value text of the data file as a method step reads it once the
+ * protector was taken: the archive's form reads the text (its first 7
+ * characters), the step shows that number in "%4.1f" and reads its field
+ * back, so 12.34 in the file is 12.3 in the step. */
+double ArchiveValueAsRead(LPCSTR lpszValueText);
+
 /* Fills the list (IDC_PROTECTOR_LIST) of hDlg with the names of the index. */
 void FillProtectorList(HWND hDlg, LPCSTR lpszPath);
 /* The lowest index number that holds the name (letters A to Z compared

@@ -24,16 +24,6 @@ static const int valueFields[PROTECTOR_VALUES] = {
 static LPCSTR const lpszAddFailed =
     "Non è stato possibile memorizzare il DPI nell'archivio: il file dei dati è rimasto com'era."_cp;
 
-static double* RecordValue(ProtectorRecord* lpRecord, int i) {
-    switch (i) {
-        case 7: return &lpRecord->H;
-        case 8: return &lpRecord->M;
-        case 9: return &lpRecord->L;
-        case 10: return &lpRecord->SNR;
-        default: return &lpRecord->bandAttenuation[i];
-    }
-}
-
 static BOOL IsValueField(int id) {
     int i;
 
@@ -50,11 +40,12 @@ BOOL ReadProtectorForm(HWND hDlg, ProtectorRecord* lpRecord) {
     int i;
 
     for (i = 0; i < PROTECTOR_VALUES; i++)
-        if (GetDlgItemText(hDlg, valueFields[i], szText, sizeof(szText)) > 0) *RecordValue(lpRecord, i) = atof(szText);
+        if (GetDlgItemText(hDlg, valueFields[i], szText, sizeof(szText)) > 0)
+            SetProtectorValue(lpRecord, i, atof(szText));
     GetDlgItemText(hDlg, IDC_FORM_NAME, lpRecord->name, sizeof(lpRecord->name));
     bComplete = lpRecord->name[0] != '\0';
     for (i = 0; i < PROTECTOR_VALUES; i++)
-        if (*RecordValue(lpRecord, i) == 0.0) bComplete = FALSE;
+        if (GetProtectorValue(lpRecord, i) == 0.0) bComplete = FALSE;
     return bComplete;
 }
 

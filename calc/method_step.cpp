@@ -8,22 +8,12 @@
 #include "calc/calc.h"
 #include "calc/method_ids.h"
 
-static double ProtectorValue(const ProtectorRecord* lpProtector, PROTECTORVALUE value) {
-    switch (value) {
-        case PV_H: return lpProtector->H;
-        case PV_M: return lpProtector->M;
-        case PV_L: return lpProtector->L;
-        case PV_SNR: return lpProtector->SNR;
-        default: return lpProtector->bandAttenuation[value - PV_BAND0];
-    }
-}
-
 static void FillFromArchive(const METHODSTEP* lpStep, HWND hDlg) {
     char szValue[LEVEL_TEXT_LEN];
     int i;
 
     for (i = 0; i < lpStep->archiveCount; i++) {
-        FormatLevel(szValue, ProtectorValue(&wizard.selectedProtector, lpStep->archive[i].value));
+        FormatLevel(szValue, GetProtectorValue(&wizard.selectedProtector, lpStep->archive[i].value));
         SetDlgItemText(hDlg, lpStep->archive[i].id, szValue);
     }
 }

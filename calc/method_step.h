@@ -8,7 +8,8 @@
 
 #define METHOD_MAX_FIELDS 14
 
-/* Which value of the selected protector a field shows. */
+/* Which value of the selected protector a field shows: its index for
+ * GetProtectorValue. */
 typedef enum tagPROTECTORVALUE {
     PV_BAND0 = 0, /* PV_BAND0 + k: the band of 125 * 2^k Hz */
     PV_H = PROTECTOR_BANDS,

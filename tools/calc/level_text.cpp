@@ -1,32 +1,10 @@
 #include "tools/calc/level_text.h"
 
-#include <stdlib.h>
-
 #include <string>
 
 #include "app/kalto.h"
 
 namespace kalto_calc {
-namespace {
-
-// A field counts by its first 7 characters.
-constexpr size_t kFieldChars = 7;
-
-}  // namespace
-
-double FieldValue(std::string_view text) {
-    const std::string first(text.substr(0, kFieldChars));
-    return atof(first.c_str());
-}
-
-double ArchiveValue(std::string_view valueText) {
-    // The form reads the value text back as it was shown, the method step
-    // shows the record's value with "%4.1f" and reads that field.
-    const double formValue = FieldValue(valueText);
-    char shown[LEVEL_TEXT_LEN];
-    FormatLevel(shown, formValue);
-    return FieldValue(shown);
-}
 
 ParsedLevel ParseLevel(std::string_view text, bool decimalComma) {
     ParsedLevel result;
@@ -59,7 +37,7 @@ ParsedLevel ParseLevel(std::string_view text, bool decimalComma) {
         result.badColumn = static_cast<int>(begin) + 1;
         return result;
     }
-    result.value = FieldValue(normal);
+    result.value = LevelFieldValue(normal.c_str());
     return result;
 }
 

@@ -1,21 +1,11 @@
-// Numbers as the wizard's fields take them. A method step reads a field as
-// atof of its first 7 characters; a protector taken from the archive reaches
-// the step through the archive's form and the step's own field, so a value
-// text of the data file becomes the number that the step reads back from its
-// "%4.1f" text (12.34 in the file is 12.3 in the step).
+// Numbers typed or exported for a field, checked as the wizard's fields
+// take them and read as a field is (LevelFieldValue).
 #pragma once
 
 #include <optional>
 #include <string_view>
 
 namespace kalto_calc {
-
-// A field's value: atof of its first 7 characters.
-double FieldValue(std::string_view text);
-
-// A value text of the data file (its first 7 characters, as read) as the
-// method step reads it after the archive's form and "%4.1f".
-double ArchiveValue(std::string_view valueText);
 
 // A number typed or exported for a field: blanks around, digits with at most
 // one decimal separator (decimalComma: "," instead of "."), at least one

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "archive/archive.h"
-#include "tools/calc/level_text.h"
 #include "tools/calc/text_utils.h"
 #include "win16/kernel/module.h"
 #include "win16/kernel/profile.h"
@@ -19,16 +18,6 @@ namespace {
 // The archive's own sizes: an index entry holds 64 characters, a value text 7.
 constexpr int kNameBuffer = PROTECTOR_NAME_LEN + 1;
 constexpr int kValueBuffer = VALUE_TEXT_LEN + 1;
-
-double* RecordValue(ProtectorRecord* record, int k) {
-    switch (k) {
-        case 7: return &record->H;
-        case 8: return &record->M;
-        case 9: return &record->L;
-        case 10: return &record->SNR;
-        default: return &record->bandAttenuation[k];
-    }
-}
 
 double LactOf(win16::ProfileStore& store, const std::string& path) {
     return static_cast<double>(static_cast<WORD>(store.getInt("SETTINGS", "Lact", 85, path)));
@@ -64,7 +53,7 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
         std::memcpy(protector.record.name, name, sizeof(name));
         for (int k = 0; k < PROTECTOR_VALUES; k++) {
             store.getString(name, ProtectorKeys[k], "", value, sizeof(value), path);
-            *RecordValue(&protector.record, k) = ArchiveValue(value);
+            SetProtectorValue(&protector.record, k, ArchiveValueAsRead(value));
         }
         protector.name = Cp1252ToUtf8(name);
         data->protectors.push_back(std::move(protector));

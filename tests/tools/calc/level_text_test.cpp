@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include "app/kalto.h"
+#include "archive/archive.h"
 #include "tools/calc/level_text.h"
 
 namespace {
@@ -19,8 +21,8 @@ class ValueTexts : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueTexts, ReadAsTheWizardReadsThem) {
     const ValueCase& c = GetParam();
-    EXPECT_DOUBLE_EQ(kalto_calc::FieldValue(c.text), c.field);
-    EXPECT_DOUBLE_EQ(kalto_calc::ArchiveValue(c.text), c.archive);
+    EXPECT_DOUBLE_EQ(LevelFieldValue(c.text), c.field);
+    EXPECT_DOUBLE_EQ(ArchiveValueAsRead(c.text), c.archive);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueTexts,
