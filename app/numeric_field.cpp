@@ -52,9 +52,10 @@ WORD CheckNumericField(HWND hwndEdit) {
  * "12 5" is 12, "1.2.3" is 1.2, and "." or blanks alone are 0. */
 double LevelFieldValue(LPCSTR lpszText) {
     char szText[FIELD_TEXT_LEN];
+    size_t n = strnlen(lpszText, sizeof(szText) - 1);
 
-    strncpy(szText, lpszText, sizeof(szText) - 1);
-    szText[sizeof(szText) - 1] = '\0';
+    memcpy(szText, lpszText, n);
+    szText[n] = '\0';
     return atof(szText);
 }
 
