@@ -148,6 +148,7 @@ typedef DWORD COLORREF;
 #define WM_DESTROY 0x0002
 #define WM_MOVE 0x0003
 #define WM_SIZE 0x0005
+#define SIZE_RESTORED 0
 #define WM_ACTIVATE 0x0006
 #define WM_SETFOCUS 0x0007
 #define WM_KILLFOCUS 0x0008
@@ -164,6 +165,7 @@ typedef DWORD COLORREF;
 #define WM_ACTIVATEAPP 0x001C
 #define WM_SETCURSOR 0x0020
 #define WM_MOUSEACTIVATE 0x0021
+#define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
 #define WM_SETFONT 0x0030
 #define WM_GETFONT 0x0031
@@ -621,7 +623,53 @@ typedef DWORD COLORREF;
 #define HELP_HELPONHELP 0x0004
 
 // GetStockObject
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
 #define SYSTEM_FONT 13
+
+// CreatePen
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+
+// CreateHatchBrush
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+
+// SetTextAlign
+#define TA_NOUPDATECP 0x0000
+#define TA_UPDATECP 0x0001
+#define TA_LEFT 0x0000
+#define TA_RIGHT 0x0002
+#define TA_CENTER 0x0006
+#define TA_TOP 0x0000
+#define TA_BOTTOM 0x0008
+#define TA_BASELINE 0x0018
+
+// SetMapMode
+#define MM_TEXT 1
+#define MM_LOMETRIC 2
+#define MM_HIMETRIC 3
+#define MM_LOENGLISH 4
+#define MM_HIENGLISH 5
+#define MM_TWIPS 6
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
 
 // DrawText
 #define DT_TOP 0x0000
@@ -806,6 +854,63 @@ int SetBkMode(HDC hdc, int fnBkMode);
 #define TRANSPARENT 1
 #define OPAQUE 2
 int DrawText(HDC hdc, LPCSTR lpsz, int cb, RECT FAR* lprc, UINT fuFormat);
+
+// Pens, brushes and lines. MoveTo answers the old position as
+// MAKELONG(x, y); GetTextExtent the size of a text as MAKELONG(cx, cy).
+HPEN CreatePen(int fnPenStyle, int nWidth, COLORREF clrref);
+HBRUSH CreateHatchBrush(int fnStyle, COLORREF clrref);
+DWORD MoveTo(HDC hdc, int nXPos, int nYPos);
+BOOL LineTo(HDC hdc, int nXEnd, int nYEnd);
+BOOL Polyline(HDC hdc, const POINT FAR* lppt, int cPoints);
+BOOL Rectangle(HDC hdc, int nLeftRect, int nTopRect, int nRightRect, int nBottomRect);
+BOOL TextOut(HDC hdc, int nXStart, int nYStart, LPCSTR lpszString, int cbString);
+UINT SetTextAlign(HDC hdc, UINT fuAlign);
+UINT GetTextAlign(HDC hdc);
+DWORD GetTextExtent(HDC hdc, LPCSTR lpszString, int cbString);
+
+typedef struct tagTEXTMETRIC {
+    int tmHeight;
+    int tmAscent;
+    int tmDescent;
+    int tmInternalLeading;
+    int tmExternalLeading;
+    int tmAveCharWidth;
+    int tmMaxCharWidth;
+    int tmWeight;
+    BYTE tmItalic;
+    BYTE tmUnderlined;
+    BYTE tmStruckOut;
+    BYTE tmFirstChar;
+    BYTE tmLastChar;
+    BYTE tmDefaultChar;
+    BYTE tmBreakChar;
+    BYTE tmPitchAndFamily;
+    BYTE tmCharSet;
+    int tmOverhang;
+    int tmDigitizedAspectX;
+    int tmDigitizedAspectY;
+} TEXTMETRIC;
+BOOL GetTextMetrics(HDC hdc, TEXTMETRIC FAR* lptm);
+
+// Mapping modes: logical units to device pixels.
+int SetMapMode(HDC hdc, int fnMapMode);
+int GetMapMode(HDC hdc);
+DWORD SetWindowOrg(HDC hdc, int nXOrigin, int nYOrigin);
+DWORD SetWindowExt(HDC hdc, int nXExtent, int nYExtent);
+DWORD SetViewportOrg(HDC hdc, int nXOrigin, int nYOrigin);
+DWORD SetViewportExt(HDC hdc, int nXExtent, int nYExtent);
+BOOL DPtoLP(HDC hdc, POINT FAR* lppt, int cPoints);
+BOOL LPtoDP(HDC hdc, POINT FAR* lppt, int cPoints);
+
+// WM_GETMINMAXINFO: lParam a far pointer to this, which the window may
+// change before its frame is sized.
+typedef struct tagMINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+} MINMAXINFO;
 
 // ---- the application's entry point -----------------------------------------
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
