@@ -130,20 +130,23 @@ ProfileDocument::Line ProfileDocument::parseLine(std::string text, Eol eol) {
 
 ProfileDocument ProfileDocument::parse(std::string_view text) {
     ProfileDocument document;
+    // A line ends at LF, CR LF or a CR alone: a file saved with CR line ends
+    // (as some editors still write) reads as its lines, not as one line.
     while (!text.empty()) {
-        const auto newline = text.find('\n');
-        if (newline == text.npos) {
+        const auto end = text.find_first_of("\r\n");
+        if (end == text.npos) {
             document.lines_.push_back(parseLine(std::string(text), Eol::None));
             break;
         }
-        std::string_view lineText = text.substr(0, newline);
         Eol eol = Eol::Lf;
-        if (!lineText.empty() && lineText.back() == '\r') {
-            lineText.remove_suffix(1);
-            eol = Eol::CrLf;
+        std::size_t length = 1;
+        if (text[end] == '\r') {
+            const bool crlf = end + 1 < text.size() && text[end + 1] == '\n';
+            eol = crlf ? Eol::CrLf : Eol::Cr;
+            length = crlf ? 2 : 1;
         }
-        document.lines_.push_back(parseLine(std::string(lineText), eol));
-        text.remove_prefix(newline + 1);
+        document.lines_.push_back(parseLine(std::string(text.substr(0, end)), eol));
+        text.remove_prefix(end + length);
     }
     document.reindex();
     return document;
@@ -155,6 +158,7 @@ std::string ProfileDocument::serialize() const {
         text += line.text;
         if (line.eol == Eol::CrLf) text += "\r\n";
         if (line.eol == Eol::Lf) text += '\n';
+        if (line.eol == Eol::Cr) text += '\r';
     }
     return text;
 }
@@ -196,8 +200,14 @@ std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
 }
 
 ProfileDocument::Eol ProfileDocument::fileEol() const {
-    const auto ended = std::find_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.eol != Eol::None; });
-    return ended == lines_.end() ? Eol::CrLf : ended->eol;
+    // A CR alone counts only in a file that has no other line end: a stray CR
+    // in an LF or CR LF file does not make the lines written after it CR lines.
+    const auto ends = [this](auto wanted) {
+        return std::find_if(lines_.begin(), lines_.end(), [&](const Line& l) { return wanted(l.eol); });
+    };
+    const auto ended = ends([](Eol e) { return e == Eol::Lf || e == Eol::CrLf; });
+    if (ended != lines_.end()) return ended->eol;
+    return ends([](Eol e) { return e == Eol::Cr; }) != lines_.end() ? Eol::Cr : Eol::CrLf;
 }
 
 void ProfileDocument::appendLine(std::string text) {
@@ -288,6 +298,13 @@ std::optional<struct stat> replaceFile(const std::string& path, std::string_view
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
+    // The rename needs only the folder's permission: a file that its owner
+    // made read-only would be replaced all the same. Its own permission says
+    // whether it may change.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = errno;
         return std::nullopt;
     }
     const auto failed = [&error] {

@@ -5,7 +5,8 @@
 // case of the ASCII letters; every other byte must be equal. A rewrite keeps
 // every line it was not asked to change byte for byte (comments, blank lines,
 // unknown lines, line endings), ends the lines it writes as the file's lines
-// end, and replaces the file atomically.
+// end (LF, CR LF or CR), and replaces the file atomically; a file that may
+// not be written is not replaced.
 #pragma once
 
 #include <cstddef>
@@ -46,7 +47,7 @@ public:
 
 private:
     enum class Kind : std::uint8_t { Other, Section, Key };
-    enum class Eol : std::uint8_t { None, Lf, CrLf };
+    enum class Eol : std::uint8_t { None, Lf, CrLf, Cr };
     struct Line {
         std::string text;  // without its line ending
         Eol eol = Eol::None;
@@ -61,8 +62,9 @@ private:
 
     static Line parseLine(std::string text, Eol eol);
     // The line end a written line takes: that of the first line that has one,
-    // so an LF file stays LF; CR LF when no line has one (a new file too). A
-    // line that already had an end keeps it when it is rewritten.
+    // so an LF file stays LF (a CR alone only in a file of CR lines); CR LF
+    // when no line has one (a new file too). A line that already had an end
+    // keeps it when it is rewritten.
     Eol fileEol() const;
     void reindex();
     void appendLine(std::string text);
