@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,11 +28,35 @@ constexpr char kRaiseDone = 'K';
 // the other copy is stuck or gone.
 constexpr int kAnswerTimeoutMs = 2000;
 
-bool isPrivateDirectory(const std::filesystem::path& dir) {
-    struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0) return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+// Why the file's status shows a name that another user could have placed or
+// could use; empty when it is this user's own.
+std::string foreignOwner(const struct stat& st) {
+    if (st.st_uid == ::geteuid()) return {};
+    return "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(::geteuid()) + ")";
 }
+
+// Why dir is not a private directory of this user; empty when it is.
+std::string whyNotPrivate(const std::filesystem::path& dir) {
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link, not a directory";
+    if (!S_ISDIR(st.st_mode)) return "is not a directory";
+    if (std::string owner = foreignOwner(st); !owner.empty()) return owner;
+    if ((st.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return std::string("is open to other users (mode ") + mode + ")";
+    }
+    return {};
+}
+
+// One line on the standard error: a name another user may have planted is
+// refused, and the user learns why the program behaves as it then does.
+void refuse(const std::filesystem::path& path, const std::string& why, const char* consequence) {
+    std::fprintf(stderr, "kalto: %s: %s; %s\n", path.c_str(), why.c_str(), consequence);
+}
+
+constexpr const char* kRunsAlone = "not used: this copy runs without telling other copies of itself";
 
 bool socketAddress(const std::filesystem::path& path, sockaddr_un& addr) {
     const std::string& s = path.native();
@@ -59,17 +84,26 @@ bool waitReadable(int fd, int wakeFd, int timeoutMs) {
 }  // namespace
 
 bool ensurePrivateDirectory(const std::filesystem::path& dir) {
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    return isPrivateDirectory(dir);
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+        refuse(dir, std::string("cannot be made: ") + std::strerror(errno), kRunsAlone);
+        return false;
+    }
+    const std::string why = whyNotPrivate(dir);
+    if (!why.empty()) refuse(dir, why, kRunsAlone);
+    return why.empty();
 }
 
 std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
                                                        const std::filesystem::path& tmpBase) {
-    std::filesystem::path dir;
-    if (xdgRuntimeDir && *xdgRuntimeDir && isPrivateDirectory(xdgRuntimeDir)) {
-        dir = std::filesystem::path(xdgRuntimeDir) / "kalto";
-    } else {
-        dir = tmpBase / ("kalto-" + std::to_string(::geteuid()));
+    const std::filesystem::path fallback = tmpBase / ("kalto-" + std::to_string(::geteuid()));
+    std::filesystem::path dir = fallback;
+    if (xdgRuntimeDir && *xdgRuntimeDir) {
+        const std::string why = whyNotPrivate(xdgRuntimeDir);
+        if (why.empty()) {
+            dir = std::filesystem::path(xdgRuntimeDir) / "kalto";
+        } else {
+            refuse(xdgRuntimeDir, why, ("not used: the lock goes in " + fallback.native()).c_str());
+        }
     }
     if (!ensurePrivateDirectory(dir)) return std::nullopt;
     return dir;
@@ -79,9 +113,22 @@ std::optional<std::filesystem::path> instanceDirectory() { return instanceDirect
 
 InstanceLock::InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise)
     : socketPath_(dir / "raise.sock"), onRaise_(std::move(onRaise)) {
-    if (!ensurePrivateDirectory(dir)) return;
-    UniqueFd lock(::open((dir / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!lock) return;
+    // An empty dir: instanceDirectory refused the directory and said why.
+    if (dir.empty() || !ensurePrivateDirectory(dir)) return;
+    const std::filesystem::path lockPath = dir / "lock";
+    // Not through a link, and never blocking on a pipe someone put there.
+    UniqueFd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+    if (!lock) {
+        refuse(lockPath, errno == ELOOP ? "is a symbolic link" : std::strerror(errno), kRunsAlone);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(lock.get(), &st) != 0) return;
+    if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        // Another user's lock would let that user decide whether this copy runs.
+        refuse(lockPath, S_ISREG(st.st_mode) ? foreignOwner(st) : "is not a regular file", kRunsAlone);
+        return;
+    }
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) state_ = State::Second;
         return;
@@ -92,7 +139,14 @@ InstanceLock::InstanceLock(const std::filesystem::path& dir, std::function<void(
     // Holding the lock, any socket file left here belongs to a copy that has
     // ended: nobody listens on it any more.
     sockaddr_un addr;
-    if (!socketAddress(socketPath_, addr)) return;
+    if (!socketAddress(socketPath_, addr)) {
+        refuse(socketPath_, "is too long for a socket's name", "not made: a second start can't bring this copy up");
+        return;
+    }
+    if (::lstat(socketPath_.c_str(), &st) == 0) {
+        const std::string why = S_ISLNK(st.st_mode) ? "is a symbolic link" : foreignOwner(st);
+        if (!why.empty()) refuse(socketPath_, why, "replaced by this copy's own");
+    }
     ::unlink(socketPath_.c_str());
     UniqueFd listenFd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (!listenFd) return;
@@ -152,14 +206,33 @@ void InstanceLock::answer(const UniqueFd& client, std::stop_token stop) {
 
 bool InstanceLock::raiseOther() const {
     if (state_ != State::Second) return false;
+    constexpr const char* kNoRaise = "not used: the running copy is not brought to the front";
     sockaddr_un addr;
     if (!socketAddress(socketPath_, addr)) return false;
+    struct stat st {};
+    if (::lstat(socketPath_.c_str(), &st) != 0) return false;  // the first copy has none: nothing to ask
+    if (S_ISLNK(st.st_mode) || !S_ISSOCK(st.st_mode) || st.st_uid != ::geteuid()) {
+        refuse(socketPath_,
+               S_ISLNK(st.st_mode)    ? "is a symbolic link"
+               : S_ISSOCK(st.st_mode) ? foreignOwner(st)
+                                      : "is not a socket",
+               kNoRaise);
+        return false;
+    }
     UniqueFd s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!s) return false;
     timeval tv{kAnswerTimeoutMs / 1000, (kAnswerTimeoutMs % 1000) * 1000};
     ::setsockopt(s.get(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
     ::setsockopt(s.get(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) return false;
+    // The socket file is ours; whoever listens on it must be too.
+    ucred cred{};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(s.get(), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+    if (cred.uid != ::geteuid()) {
+        refuse(socketPath_, "is answered by a program of user " + std::to_string(cred.uid), kNoRaise);
+        return false;
+    }
     if (::send(s.get(), &kRaiseRequest, 1, MSG_NOSIGNAL) != 1) return false;
     char reply = 0;
     return ::recv(s.get(), &reply, 1, 0) == 1 && reply == kRaiseDone;

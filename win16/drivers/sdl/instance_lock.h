@@ -3,6 +3,12 @@
 // there; a later start finds the lock taken and can ask the first, through
 // the socket, to bring its window to the front.
 //
+// A name there that another user could have placed or could use (a link in
+// place of the directory, the lock or the socket, a directory open to others,
+// a file or a listener of another user) is refused with one line on the
+// standard error naming it and saying why; the program then runs as if it
+// were the only copy.
+//
 // Nothing here knows SDL: the raise request reaches the owner through a
 // callback, run on the listener's own thread.
 #pragma once
@@ -19,12 +25,14 @@ namespace win16 {
 // Makes sure dir exists and is private to this user: creates it (mode 0700)
 // if missing, then checks with lstat that it is a real directory (not a
 // symbolic link) owned by the effective uid with no group or other
-// permissions. Returns false when it isn't, or can't be made so.
+// permissions. Returns false, saying why on the standard error, when it
+// isn't, or can't be made so.
 bool ensurePrivateDirectory(const std::filesystem::path& dir);
 
 // The directory the lock and the socket live in: xdgRuntimeDir/kalto when
 // xdgRuntimeDir is set and is a private directory of this user, otherwise
-// tmpBase/kalto-<uid>. Nothing when the chosen directory is unsafe.
+// tmpBase/kalto-<uid> (saying so when xdgRuntimeDir is set but refused).
+// Nothing when the chosen directory is unsafe.
 std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
                                                        const std::filesystem::path& tmpBase = "/tmp");
 // The same, from the environment.
@@ -38,8 +46,9 @@ public:
         Second,       // another copy holds the lock
     };
 
-    // Takes the lock in dir (which must pass ensurePrivateDirectory). onRaise
-    // runs on the listener thread each time another start asks for a raise.
+    // Takes the lock in dir (which must pass ensurePrivateDirectory; an empty
+    // dir, one already refused, gives Unavailable silently). onRaise runs on
+    // the listener thread each time another start asks for a raise.
     InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
@@ -49,7 +58,8 @@ public:
     bool otherInstance() const { return state_ == State::Second; }
 
     // Asks the copy holding the lock to raise its window. True once that copy
-    // has run its callback and answered.
+    // has run its callback and answered; false, saying why, when the socket
+    // or the program listening on it is not this user's.
     bool raiseOther() const;
 
 private:
