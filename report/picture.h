@@ -99,6 +99,10 @@ BOOL AddPictText(PICTURE* pic, int x, int y, UINT align, BOOL bold, COLORREF col
  * charWidth wide (a bold one a quarter more), one lineHeight tall. */
 void PictTextBox(const PICTITEM* item, const PICTMETRICS* metrics, RECT* box);
 
+/* The layouts fill a picture of the size InitPicture gave it (set cx and cy
+ * anew and lay out again when a window is resized): the items it held go
+ * first. Each starts with a white rectangle over the whole picture. */
+
 /* The octave-band picture: the labels fit in margins measured with the
  * metrics, and the scale covers the levels in whole tens of dB(A). FALSE
  * when memory ran out (the picture is then empty). */

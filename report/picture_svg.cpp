@@ -10,7 +10,7 @@ static void Append(REPORTTEXT* out, LPCSTR text) { AppendReportText(out, text, s
 
 static void Appendf(REPORTTEXT* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 static void Appendf(REPORTTEXT* out, const char* format, ...) {
-    char szText[256];
+    char szText[1024];
     va_list args;
 
     va_start(args, format);

@@ -23,7 +23,7 @@ static void Append(REPORTTEXT* out, LPCSTR text) { AppendReportText(out, text, s
 /* Markup with numbers: the texts put in must be markup already. */
 static void Appendf(REPORTTEXT* out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 static void Appendf(REPORTTEXT* out, const char* format, ...) {
-    char szText[4 * LEVEL_TEXT_LEN + 512];
+    char szText[8 * LEVEL_TEXT_LEN + 512];
     va_list args;
 
     va_start(args, format);
@@ -173,6 +173,29 @@ static void AppendOctaveBandTable(REPORTTEXT* out, const NOISERECORD* noise, con
         Append(out, "<p class=\"formula\">La somma delle bande non d&agrave; un livello finito.</p>\n");
 }
 
+/* The bands' picture beside their table. */
+static void AppendBandPicture(REPORTTEXT* out, const REPORTDATA* data) {
+    BANDPICTURE bands;
+    PICTURE pic;
+    int k;
+
+    for (k = 0; k < OCTAVE_BANDS; k++) {
+        bands.noise[k] = data->noise.bands[k];
+        bands.attenuation[k] = data->protector.bandAttenuation[k];
+    }
+    bands.earLevel = data->earLevel;
+    bands.actionLevel = data->actionLevel;
+    InitPicture(&pic, REPORT_PICTURE_CX, REPORT_BAND_CY);
+    if (LayoutBandPicture(&bands, &ReportMetrics, &pic)) {
+        Append(out, "<div class=\"figure\">\n");
+        WritePictureSvg(&pic, "bande", out);
+        Append(out, "</div>\n");
+    } else {
+        out->ok = FALSE;
+    }
+    FreePicture(&pic);
+}
+
 static void AppendMethod(REPORTTEXT* out, const REPORTDATA* data) {
     const NOISERECORD* n = &data->noise;
     const ProtectorRecord* p = &data->protector;
@@ -248,7 +271,10 @@ static void AppendMethod(REPORTTEXT* out, const REPORTDATA* data) {
                         "metodo.");
             }
             break;
-        default: AppendOctaveBandTable(out, n, p); break;
+        default:
+            AppendOctaveBandTable(out, n, p);
+            AppendBandPicture(out, data);
+            break;
     }
 }
 
@@ -325,8 +351,6 @@ static void AppendSentence(REPORTTEXT* out, const REPORTDATA* data) {
 
 BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
     REPORTCOMPARISON comparison;
-    BANDPICTURE bands;
-    PICTURE pic;
     int k;
 
     AppendReportHead(out, "Kalto - Valutazione dell'otoprotettore");
@@ -361,24 +385,6 @@ BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
     Appendf(out, "<tr><th>Livello d'azione</th><td class=\"num\">%s</td><td>dBA</td></tr>\n</table>\n",
             Lv(data->actionLevel));
     AppendSentence(out, data);
-
-    if (data->method == METHOD_OCTAVE_BAND) {
-        for (k = 0; k < OCTAVE_BANDS; k++) {
-            bands.noise[k] = data->noise.bands[k];
-            bands.attenuation[k] = data->protector.bandAttenuation[k];
-        }
-        bands.earLevel = data->earLevel;
-        bands.actionLevel = data->actionLevel;
-        InitPicture(&pic, REPORT_PICTURE_CX, REPORT_BAND_CY);
-        if (LayoutBandPicture(&bands, &ReportMetrics, &pic)) {
-            Append(out, "<div class=\"figure\">\n");
-            WritePictureSvg(&pic, "bande", out);
-            Append(out, "</div>\n");
-        } else {
-            out->ok = FALSE;
-        }
-        FreePicture(&pic);
-    }
 
     if (data->compareCount > 0) {
         Append(out, "<h2>Confronto con l'archivio</h2>\n<p>Metodo ");

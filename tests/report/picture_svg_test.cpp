@@ -2,7 +2,6 @@
 // draws it, every text escaped.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "report/report.h"
@@ -60,7 +59,10 @@ TEST(PictureSvg, TheItemsAsSvgElements) {
     EXPECT_NE(svg.find("<rect x=\"10.5\" y=\"20.5\" width=\"19\" height=\"39\" fill=\"#ff0000\" stroke=\"#000000\""),
               std::string::npos)
         << svg;
-    EXPECT_TRUE(std::regex_search(svg, std::regex("<pattern id=\"fig1-h1\"[^>]*>.*stroke=\"#000080\"")));
+    const size_t pattern = svg.find("<pattern id=\"fig1-h1\"");
+    ASSERT_NE(pattern, std::string::npos) << svg;
+    EXPECT_NE(svg.substr(pattern, svg.find("</pattern>", pattern) - pattern).find("stroke=\"#000080\""),
+              std::string::npos);
     EXPECT_NE(svg.find("<rect x=\"40\" y=\"20\" width=\"10\" height=\"40\" fill=\"url(#fig1-h1)\"/>"),
               std::string::npos)
         << svg;

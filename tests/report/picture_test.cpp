@@ -106,10 +106,46 @@ struct Scale {
     double at(double v) const { return a + (v - v0) * k; }
 };
 
-// ---- the octave-band picture ----------------------------------------------------------
+TEST(Picture, ItemsKeepWhatTheyAreGivenAndLongTextsAreCut) {
+    PICTURE pic;
+    InitPicture(&pic, 100, 50);
+    const std::string longText(PIC_TEXT_LEN + 20, 'x');
+    for (int i = 0; i < 200; i++) ASSERT_TRUE(AddPictLine(&pic, i, 1, i, 40, PS_DOT, 2, PIC_RED));
+    ASSERT_TRUE(AddPictText(&pic, 3, 4, TA_RIGHT | TA_BOTTOM, TRUE, PIC_BLUE, longText.c_str()));
+    ASSERT_TRUE(AddPictRect(&pic, 1, 2, 3, 4, PIC_FILL_HATCH(HS_CROSS), PIC_GREEN, PS_NULL, PIC_BLACK));
+    ASSERT_EQ(pic.count, 202);
+    EXPECT_EQ(pic.items[199].x1, 199);
+    EXPECT_EQ(pic.items[199].penWidth, 2);
+    EXPECT_EQ(pic.items[199].penStyle, PS_DOT);
+    EXPECT_EQ(std::string(pic.items[200].text), longText.substr(0, PIC_TEXT_LEN));
+    EXPECT_EQ(pic.items[200].align, TA_RIGHT | TA_BOTTOM);
+    EXPECT_TRUE(pic.items[200].bold);
+    EXPECT_EQ(pic.items[201].fillStyle, HS_CROSS + 1);
+    EXPECT_EQ(pic.items[201].hatchBack, PIC_WHITE);
+    FreePicture(&pic);
+    EXPECT_EQ(pic.count, 0);
+    EXPECT_EQ(pic.cx, 100);
+}
 
-const double kRoadNoise[OCTAVE_BANDS] = {80, 85, 90, 92, 88, 85, 80};
-const double kRoadAttenuation[OCTAVE_BANDS] = {10, 15, 20, 25, 30, 32, 30};
+// Laid out again at a new size, a picture holds only the new layout.
+TEST(Picture, ALayoutReplacesWhatThePictureHeld) {
+    const BANDPICTURE data = {{80, 85, 90, 92, 88, 85, 80}, {10, 15, 20, 25, 30, 32, 30}, 70.0, 85.0};
+    const PICTMETRICS m = {6, 13};
+    PICTURE pic, fresh;
+    InitPicture(&pic, 800, 600);
+    ASSERT_TRUE(LayoutBandPicture(&data, &m, &pic));
+    pic.cx = 400;
+    pic.cy = 300;
+    ASSERT_TRUE(LayoutBandPicture(&data, &m, &pic));
+    InitPicture(&fresh, 400, 300);
+    ASSERT_TRUE(LayoutBandPicture(&data, &m, &fresh));
+    ASSERT_EQ(pic.count, fresh.count);
+    EXPECT_EQ(std::memcmp(pic.items, fresh.items, sizeof(PICTITEM) * static_cast<size_t>(pic.count)), 0);
+    FreePicture(&pic);
+    FreePicture(&fresh);
+}
+
+// ---- the octave-band picture ----------------------------------------------------------
 
 struct BandData {
     const char* name;

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +17,16 @@
 #include "wizard/protector_types.h"
 
 namespace {
+
+// The values of the id attributes of an SVG.
+std::vector<std::string> Ids(const std::string& svg) {
+    std::vector<std::string> ids;
+    for (size_t at = svg.find(" id=\""); at != std::string::npos; at = svg.find(" id=\"", at + 1)) {
+        const size_t start = at + 5;
+        ids.push_back(svg.substr(start, svg.find('"', start) - start));
+    }
+    return ids;
+}
 
 std::string Report(const REPORTDATA& data) {
     REPORTTEXT out;
@@ -173,9 +182,7 @@ TEST_P(ReportRoad, IsAPrintablePageInWindows1252) {
     std::set<std::string> ids;
     for (const std::string& svg : Svgs(page)) {
         EXPECT_EQ(xml_check::Check(svg), "");
-        std::smatch m;
-        for (std::string rest = svg; std::regex_search(rest, m, std::regex("id=\"([^\"]*)\"")); rest = m.suffix())
-            EXPECT_TRUE(ids.insert(m[1]).second) << m[1];
+        for (const std::string& id : Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
     }
     // The bands' picture for the octave-band method only.
     EXPECT_EQ(Svgs(page).size(), c.data.method == METHOD_OCTAVE_BAND ? 1u : 0u);

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +15,16 @@
 #include "tools/calc/html_report.h"
 
 namespace {
+
+// The values of the id attributes of an SVG.
+std::vector<std::string> Ids(const std::string& svg) {
+    std::vector<std::string> ids;
+    for (size_t at = svg.find(" id=\""); at != std::string::npos; at = svg.find(" id=\"", at + 1)) {
+        const size_t start = at + 5;
+        ids.push_back(svg.substr(start, svg.find('"', start) - start));
+    }
+    return ids;
+}
 
 struct Utf8Case {
     const char* utf8;
@@ -103,9 +112,7 @@ TEST_F(CalcHtml, IsASectionPerNoiseAndATablePerMethod) {
     for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
         const std::string svg = html.substr(at, html.find("</svg>", at) + 6 - at);
         EXPECT_EQ(xml_check::Check(svg), "");
-        std::smatch m;
-        for (std::string rest = svg; std::regex_search(rest, m, std::regex("id=\"([^\"]*)\"")); rest = m.suffix())
-            EXPECT_TRUE(ids.insert(m[1]).second) << m[1];
+        for (const std::string& id : Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
     }
 }
 
@@ -114,19 +121,19 @@ TEST_F(CalcHtml, HoldsTheRowsOfTheCsv) {
     const std::string html = Run("html");
     const std::string csv = Run("csv");
     std::vector<std::string> expected;
-    std::regex row("^[^,]*,(.*),([a-z-]+),([0-9.]*),(.*)$");
     std::istringstream lines(csv);
     std::string line;
     std::getline(lines, line);
     while (std::getline(lines, line)) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, row)) << line;
-        std::string name = m[1];
+        // noise,protector,method,ear_level,rating: the protector's name may be quoted, the rest holds no comma.
+        const size_t rating = line.rfind(','), level = line.rfind(',', rating - 1), method = line.rfind(',', level - 1);
+        ASSERT_NE(method, std::string::npos) << line;
+        std::string name = line.substr(line.find(',') + 1, method - line.find(',') - 1);
         if (name.front() == '"') name = "Cuffia &quot;\xE0&quot; &lt;&amp;&gt;";
-        std::string word = m[4];
+        std::string word = line.substr(rating + 1);
         if (word != "dati insufficienti" && word != "non valutabile") word += ".";
-        expected.push_back("<td class=\"name\">" + name + "</td><td class=\"num\">" + std::string(m[3]) + "</td><td>" +
-                           word + "</td>");
+        expected.push_back("<td class=\"name\">" + name + "</td><td class=\"num\">" +
+                           line.substr(level + 1, rating - level - 1) + "</td><td>" + word + "</td>");
     }
     ASSERT_EQ(expected.size(), 18u) << csv;
     size_t at = 0;
