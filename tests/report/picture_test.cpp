@@ -440,6 +440,13 @@ TEST_P(ComparePictureTest, ShowsEveryRowWhenGivenTheHeightItAsks) {
         }
     EXPECT_TRUE(cut) << texts;
 
+    for (int i = 0; i < pic.count; i++) {
+        if (pic.items[i].kind != PI_TEXT) continue;
+        for (const PICTITEM& bar : bars) {
+            EXPECT_FALSE(Overlap(BoxOf(pic.items[i], s.metrics), BoxOf(bar, s.metrics)))
+                << "\"" << pic.items[i].text << "\" over a bar";
+        }
+    }
     ExpectInside(pic, s.metrics);
     ExpectTextsApart(pic, s.metrics);
     ExpectDisplayColours(pic);

@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/calc.h"
 #include "report/report.h"
 #include "tests/report/xml_check.h"
+#include "win16/kernel/codepage.h"
 #include "wizard/protector_types.h"
 
 namespace {
@@ -66,6 +69,20 @@ std::vector<std::string> Svgs(const std::string& page) {
     for (size_t at = page.find("<svg"); at != std::string::npos; at = page.find("<svg", at + 1))
         svgs.push_back(page.substr(at, page.find("</svg>", at) + 6 - at));
     return svgs;
+}
+
+// The question of a step as its template in res/kalto.rc asks it: the text
+// of the template's first LTEXT, in Windows-1252.
+std::string Question(const std::string& dialog) {
+    std::ifstream rc(std::string(KALTO_SOURCE_DIR) + "/res/kalto.rc", std::ios::binary);
+    std::stringstream text;
+    text << rc.rdbuf();
+    const std::string s = text.str();
+    const size_t at = s.find("LTEXT", s.find(dialog + " DIALOG"));
+    const size_t open = s.find('"', at), close = s.find('"', open + 1);
+    const auto page = win16::utf8ToCp1252(s.substr(open + 1, close - open - 1));
+    EXPECT_TRUE(page.has_value());
+    return page.value_or("");
 }
 
 REPORTDATA Base(CalcMethod method) {
@@ -240,13 +257,12 @@ TEST_P(ReportAnswers, ListTheSuitableTypes) {
     data.harshConditions = c.harsh;
     data.repeatedShortNoise = c.repeated;
     const std::string page = Report(data);
-    EXPECT_NE(page.find(Escaped("Il lavoro si svolge in condizioni ambientali sfavorevoli (alte temperature e/o alti "
-                                "tassi d\x92umidit\xE0 e polverosit\xE0)?") +
-                        "</td><td>" + c.harshText + "</td>"),
-              std::string::npos);
-    EXPECT_NE(page.find(std::string("Vi \xE9 esposizione ripetitiva a rumori di breve durata?</td><td>") +
-                        c.repeatedText + "</td>"),
-              std::string::npos);
+    const std::string harsh = Question("IDD_STEP1"), repeated = Question("IDD_STEP2");
+    EXPECT_EQ(harsh.substr(0, 34), "Il lavoro si svolge in condizioni ");
+    EXPECT_EQ(repeated.substr(0, 5), "Vi \xE9 ");
+    EXPECT_NE(page.find("<tr><td>" + Escaped(harsh) + "</td><td>" + c.harshText + "</td>"), std::string::npos) << harsh;
+    EXPECT_NE(page.find("<tr><td>" + Escaped(repeated) + "</td><td>" + c.repeatedText + "</td>"), std::string::npos)
+        << repeated;
     for (int k = 0; k < PROTECTOR_TYPES; k++) {
         const bool listed = page.find(std::string("<li>") + ProtectorTypes[k].lpszName + "</li>") != std::string::npos;
         const bool expected = std::find(c.types.begin(), c.types.end(), k) != c.types.end();
