@@ -50,6 +50,9 @@ double OctaveBandTotal(const double underProtector[OCTAVE_BANDS]);
  * toward L (LCeq - LAeq above 2 dB) or toward H (2 dB or less). */
 double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
 
+/* The HML check's fixed threshold, dB(A): not the action level. */
+#define HML_CHECK_LIMIT 85.0
+
 /* Step 9: the HML check against a fixed 85 dB(A). FALSE, with *earLevel
  * untouched, when the protection cannot be evaluated: for class HM, M
  * leaves more than 85 dB(A) and H 85 dB(A) or less. */

@@ -4,9 +4,6 @@
 
 #include "calc/calc.h"
 
-/* The HML check's fixed threshold, dB(A): not the action level. */
-#define HML_CHECK_LIMIT 85.0
-
 /* The correction of the corrected SNR method, dB. */
 #define SNR_CORRECTION 7.0
 

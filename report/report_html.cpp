@@ -13,9 +13,6 @@
  * 12 pixels, its average character generously wide. */
 const PICTMETRICS ReportMetrics = {7, 15};
 
-/* The HML check's threshold, as the step has it. */
-#define HML_CHECK_LIMIT 85.0
-
 static const char* const BandNames[OCTAVE_BANDS] = {"125", "250", "500", "1000", "2000", "4000", "8000"};
 
 static void Append(REPORTTEXT* out, LPCSTR text) { AppendReportText(out, text, strlen(text)); }
