@@ -119,16 +119,6 @@ static void RowLevel(LPSTR lpszOut, const COMPARISONROW* row) {
         lpszOut[0] = '\0';
 }
 
-static LPCSTR MethodName(CalcMethod method) {
-    switch (method) {
-        case METHOD_SNR: return "SNR";
-        case METHOD_SNR_CORRECTED: return "SNR <corretto>";
-        case METHOD_HML_CHECK: return "Controllo HML";
-        case METHOD_HML: return "Metodo HML";
-        default: return "Banda d'ottava";
-    }
-}
-
 /* What the lines are measured against: the method, its noise, the action level. */
 static void BuildSummary(LPSTR lpszOut) {
     char szA[LEVEL_TEXT_LEN], szC[LEVEL_TEXT_LEN], szLact[LEVEL_TEXT_LEN];

@@ -3,6 +3,7 @@
  * the dialog procedures call them and the tests check them alone. */
 #pragma once
 
+#include "app/wizard_state.h"
 #include "win16/windows.h"
 
 /* The octave bands of the octave-band method: band k is centred on
@@ -31,9 +32,26 @@ double SnrCorrectedEarLevel(double laeq, double snr);
  * high that its power, or the sum, is beyond the range of a double). */
 BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel);
 
+/* The A-weighting of band k that step 8 adds to the noise, dB. */
+double OctaveBandWeighting(int band);
+
+/* Step 8 band by band, for the pictures and the report: the noise
+ * A-weighted (noise + weighting) and the level under the protector
+ * (noise + weighting - attenuation), dB(A), each as the step computes it. */
+void OctaveBandLevels(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS],
+                      double weighted[OCTAVE_BANDS], double underProtector[OCTAVE_BANDS]);
+
+/* The energy sum of the levels under the protector before rounding:
+ * 10 log10 of the sum of 10^(level / 10). Not finite where
+ * OctaveBandEarLevel gives FALSE. */
+double OctaveBandTotal(const double underProtector[OCTAVE_BANDS]);
+
 /* Step 10: the HML method. LAeq - RoundLevel(PNR), PNR from M and the slope
  * toward L (LCeq - LAeq above 2 dB) or toward H (2 dB or less). */
 double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
+
+/* The HML check's fixed threshold, dB(A): not the action level. */
+#define HML_CHECK_LIMIT 85.0
 
 /* Step 9: the HML check against a fixed 85 dB(A). FALSE, with *earLevel
  * untouched, when the protection cannot be evaluated: for class HM, M
@@ -42,6 +60,16 @@ BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, do
 
 /* Step 11: the word that rates a level at the ear against the action level. */
 LPCSTR RatingWord(double earLevel, double actionLevel);
+
+/* The ranges of the rating from the top down, range 0 the insufficient
+ * one: range i holds the levels above *low up to *high (included), with
+ * -HUGE_VAL and HUGE_VAL at the open ends, and RatingWord gives them its
+ * word, which is returned. */
+#define RATING_RANGES 5
+LPCSTR RatingRange(int range, double actionLevel, double* low, double* high);
+
+/* The method's name as the program writes it ("SNR", "Metodo HML", ...). */
+LPCSTR MethodName(CalcMethod method);
 
 /* Step 11: the whole result sentence, into a buffer of RESULT_TEXT_LEN. */
 void BuildResultText(LPSTR buffer, double earLevel, double actionLevel);

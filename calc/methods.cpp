@@ -4,9 +4,6 @@
 
 #include "calc/calc.h"
 
-/* The HML check's fixed threshold, dB(A): not the action level. */
-#define HML_CHECK_LIMIT 85.0
-
 /* The correction of the corrected SNR method, dB. */
 #define SNR_CORRECTION 7.0
 
@@ -26,15 +23,34 @@ double SnrCorrectedEarLevel(double laeq, double snr) { return RoundLevel(laeq - 
  * every power is 0 leave a logarithm of minus infinity. None of these is a
  * level to rate, so the step is told and *earLevel is left as it was. */
 BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel) {
-    double sum, total;
-    int k;
+    double weighted[OCTAVE_BANDS], under[OCTAVE_BANDS], total;
 
-    sum = 0.0;
-    for (k = 0; k < OCTAVE_BANDS; k++) sum = sum + pow(10.0, (noise[k] + AWeighting[k] - attenuation[k]) / 10.0);
-    total = 10.0 * log10(sum);
+    OctaveBandLevels(noise, attenuation, weighted, under);
+    total = OctaveBandTotal(under);
     if (!isfinite(total)) return FALSE;
     *earLevel = RoundLevel(total);
     return TRUE;
+}
+
+double OctaveBandWeighting(int band) { return band >= 0 && band < OCTAVE_BANDS ? AWeighting[band] : 0.0; }
+
+void OctaveBandLevels(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS],
+                      double weighted[OCTAVE_BANDS], double underProtector[OCTAVE_BANDS]) {
+    int k;
+
+    for (k = 0; k < OCTAVE_BANDS; k++) {
+        weighted[k] = noise[k] + AWeighting[k];
+        underProtector[k] = weighted[k] - attenuation[k];
+    }
+}
+
+double OctaveBandTotal(const double underProtector[OCTAVE_BANDS]) {
+    double sum;
+    int k;
+
+    sum = 0.0;
+    for (k = 0; k < OCTAVE_BANDS; k++) sum = sum + pow(10.0, underProtector[k] / 10.0);
+    return 10.0 * log10(sum);
 }
 
 /* PNR starts from M at LCeq - LAeq = 2 dB and moves toward L above it,

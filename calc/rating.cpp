@@ -1,5 +1,7 @@
 /* The rating of the protection: the level at the ear against the action
  * level. */
+#include <math.h>
+
 #include "calc/calc.h"
 
 typedef struct tagRATING {
@@ -15,6 +17,7 @@ static const RATING Ratings[] = {
     {10.0, "BUONA."},
     {15.0, "ACCETTABILE."},
 };
+#define TOO_HIGH_WORD "TROPPO ALTA (IPERPROTEZIONE)."
 #define RATINGS (sizeof(Ratings) / sizeof(Ratings[0]))
 
 /* Compared with the level itself, not with its one-decimal text: 85.04
@@ -24,5 +27,15 @@ LPCSTR RatingWord(double earLevel, double actionLevel) {
 
     for (i = 0; i < RATINGS; i++)
         if (earLevel > actionLevel - Ratings[i].dBelow) return Ratings[i].lpszWord;
-    return "TROPPO ALTA (IPERPROTEZIONE).";
+    return TOO_HIGH_WORD;
+}
+
+LPCSTR RatingRange(int range, double actionLevel, double* low, double* high) {
+    *high = range <= 0 ? HUGE_VAL : actionLevel - Ratings[range - 1].dBelow;
+    if (range < (int)RATINGS) {
+        *low = actionLevel - Ratings[range < 0 ? 0 : range].dBelow;
+        return Ratings[range < 0 ? 0 : range].lpszWord;
+    }
+    *low = -HUGE_VAL;
+    return TOO_HIGH_WORD;
 }

@@ -50,7 +50,8 @@ typedef struct tagPICTITEM {
 } PICTITEM;
 
 typedef struct tagPICTURE {
-    int cx, cy; /* the picture's size, pixels */
+    int cx, cy;     /* the picture's size, pixels */
+    int lineHeight; /* of the metrics it was laid out with, for the SVG's font */
     int count;
     int capacity;
     PICTITEM* items; /* malloc'ed, grown as needed */
@@ -82,9 +83,35 @@ typedef struct tagCOMPAREPICTURE {
     double actionLevel;
 } COMPAREPICTURE;
 
+/* An empty picture of cx by cy pixels. */
 void InitPicture(PICTURE* pic, int cx, int cy);
+/* Frees the items; the picture is empty again, its size kept. */
 void FreePicture(PICTURE* pic);
 
-/* FALSE when memory ran out (the picture is then empty). */
+/* Adding items, each FALSE when memory ran out (the picture is then as it
+ * was). A text longer than PIC_TEXT_LEN is cut. */
+BOOL AddPictRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, COLORREF fill, int penStyle,
+                 COLORREF pen);
+BOOL AddPictLine(PICTURE* pic, int x1, int y1, int x2, int y2, int penStyle, int penWidth, COLORREF pen);
+BOOL AddPictText(PICTURE* pic, int x, int y, UINT align, BOOL bold, COLORREF color, LPCSTR text);
+
+/* The box a text item takes as the layouts reckon it: every character
+ * charWidth wide (a bold one a quarter more), one lineHeight tall. */
+void PictTextBox(const PICTITEM* item, const PICTMETRICS* metrics, RECT* box);
+
+/* The layouts fill a picture of the size InitPicture gave it (set cx and cy
+ * anew and lay out again when a window is resized): the items it held go
+ * first. Each starts with a white rectangle over the whole picture. */
+
+/* The octave-band picture: the labels fit in margins measured with the
+ * metrics, and the scale covers the levels in whole tens of dB(A). FALSE
+ * when memory ran out (the picture is then empty). */
 BOOL LayoutBandPicture(const BANDPICTURE* data, const PICTMETRICS* metrics, PICTURE* pic);
+
+/* The comparison picture: one bar a row, as many rows as the height holds;
+ * when some are left out the last line says how many. FALSE when memory ran
+ * out (the picture is then empty). */
 BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* metrics, PICTURE* pic);
+/* The height in which LayoutComparePicture shows all of data's rows at
+ * width cx. */
+int ComparePictureHeight(const COMPAREPICTURE* data, const PICTMETRICS* metrics, int cx);

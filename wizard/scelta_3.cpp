@@ -1,18 +1,20 @@
 /* Step 3: the protector types that suit the answers, and the archive box. */
 #include "app/kalto.h"
+#include "wizard/protector_types.h"
 #include "wizard/wizard_ids.h"
 
 BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    int i;
+
     (void)lParam;
     switch (message) {
         case WM_INITDIALOG:
             CenterWindow(hDlg);
             /* The boxes only show the rule: they stay disabled. The archive
              * box is left unticked on every opening. */
-            CheckDlgButton(hDlg, IDC_CUFFIE, wizard.harshConditions == 0);
-            CheckDlgButton(hDlg, IDC_CUFFIE_IMBOTTITE, wizard.harshConditions != 0);
-            CheckDlgButton(hDlg, IDC_INSERTI_ARCHETTO, wizard.harshConditions == 0);
-            CheckDlgButton(hDlg, IDC_INSERTI_MONOUSO, wizard.repeatedShortNoise == 0);
+            for (i = 0; i < PROTECTOR_TYPES; i++)
+                CheckDlgButton(hDlg, ProtectorTypes[i].idCheck,
+                               ProtectorTypeSuits(i, wizard.harshConditions, wizard.repeatedShortNoise));
             return TRUE;
 
         case WM_COMMAND:

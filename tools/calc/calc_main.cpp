@@ -11,6 +11,7 @@
 #include "app/kalto.h"
 #include "tools/calc/calc_options.h"
 #include "tools/calc/evaluation.h"
+#include "tools/calc/html_report.h"
 #include "tools/calc/row_writer.h"
 
 using namespace kalto_calc;
@@ -84,21 +85,32 @@ int main(int argc, char** argv) {
     }
 
     BufferedOutput out(stdout);
-    RowWriter writer(options.format, options.separator, noises, data.protectors, out);
     const Evaluation evaluation{&noises, &data.protectors, options.methods,
                                 options.level ? *options.level : data.actionLevel};
     Progress progress(noises.size());
     auto tell = [&](size_t done) { progress(done); };
-    if (writer.needsMeasuring()) {
-        progress.phase("measuring the table, ");
-        writer.startMeasuring();
+    if (options.format == Format::Html) {
+        HtmlReport report(noises, data.protectors, evaluation.actionLevel, out);
+        report.begin();
+        Evaluate(evaluation, report, tell);
+        report.end();
+        if (!report.ok()) {
+            std::fputs("kalto-calc: out of memory for the report\n", stderr);
+            return 1;
+        }
+    } else {
+        RowWriter writer(options.format, options.separator, noises, data.protectors, out);
+        if (writer.needsMeasuring()) {
+            progress.phase("measuring the table, ");
+            writer.startMeasuring();
+            Evaluate(evaluation, writer, tell);
+            writer.stopMeasuring();
+            progress.phase("writing, ");
+        }
+        writer.begin();
         Evaluate(evaluation, writer, tell);
-        writer.stopMeasuring();
-        progress.phase("writing, ");
+        writer.end();
     }
-    writer.begin();
-    Evaluate(evaluation, writer, tell);
-    writer.end();
     out.flush();
     if (!out.ok() || std::ferror(stdout)) {
         std::fputs("kalto-calc: the output could not be written\n", stderr);

@@ -10,7 +10,7 @@ namespace kalto_calc {
 
 const char kCalcUsage[] =
     "usage: kalto-calc [NOISE] [PROTECTORS] [--method M] [--level DBA] [--hml-class hm|l]\n"
-    "                  [--format text|csv|json|markdown] [--separator ','|';']\n"
+    "                  [--format text|csv|json|markdown|html] [--separator ','|';']\n"
     "\n"
     "Evaluates noises against hearing protectors by the methods of Kalto's wizard and\n"
     "rates each level at the ear against the action level, as the result step does.\n"
@@ -46,7 +46,10 @@ const char kCalcUsage[] =
     "  --level DBA        the action level; by default the data file's (SETTINGS, Lact),\n"
     "                     85 without one, as at the program's start.\n"
     "  --hml-class hm|l   the HML check's class of noise where the file gives none; hm by default.\n"
-    "  --format F         text (an aligned table, the default), csv, json or markdown.\n"
+    "  --format F         text (an aligned table, the default), csv, json, markdown, or\n"
+    "                     html: a report of the survey to print, a section per noise with\n"
+    "                     its data and per method its protectors with the comparison's\n"
+    "                     picture, in Windows-1252 as Kalto's own report.\n"
     "  --separator S      with csv: ',' (decimal points, the default) or ';' (decimal commas,\n"
     "                     a byte order mark, and cells that a spreadsheet would take for a\n"
     "                     formula prefixed by ', for a spreadsheet in an Italian locale).\n"
@@ -203,7 +206,8 @@ struct Parser {
         } else if (name == "--format") {
             if (!value(name, arg)) return false;
             const auto format = FormatNamed(valueText);
-            if (!format) return fail(valueColumn, "unknown format \"" + valueText + "\" (text, csv, json or markdown)");
+            if (!format)
+                return fail(valueColumn, "unknown format \"" + valueText + "\" (text, csv, json, markdown or html)");
             options->format = *format;
         } else if (name == "--separator") {
             if (!value(name, arg)) return false;

@@ -17,6 +17,7 @@ std::optional<Format> FormatNamed(std::string_view name) {
     if (name == "csv") return Format::Csv;
     if (name == "json") return Format::Json;
     if (name == "markdown") return Format::Markdown;
+    if (name == "html") return Format::Html;
     return std::nullopt;
 }
 
@@ -237,6 +238,7 @@ struct RowWriter::Impl {
                 out.put(md ? " |\n" : "\n");
                 break;
             }
+            case Format::Html: break;  // never a RowWriter's
         }
         firstRow = false;
     }

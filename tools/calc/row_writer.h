@@ -13,7 +13,8 @@
 
 namespace kalto_calc {
 
-enum class Format { Text, Csv, Json, Markdown };
+// Html is not a RowWriter's: html_report.h writes it.
+enum class Format { Text, Csv, Json, Markdown, Html };
 
 std::optional<Format> FormatNamed(std::string_view name);
 

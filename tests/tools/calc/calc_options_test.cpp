@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "command line:2:1: unknown method \"nrr\" (snr, snr-corrected, hml-check, hml, octave or all)"},
         FaultCase{"UnknownFormat",
                   {"--format=xml"},
-                  "command line:1:10: unknown format \"xml\" (text, csv, json or markdown)"},
+                  "command line:1:10: unknown format \"xml\" (text, csv, json, markdown or html)"},
         FaultCase{"BadSeparator", {"--separator", "\t"}, "command line:2:1: --separator is ',' or ';', not \"\t\""},
         FaultCase{"BadClass", {"--hml-class", "m"}, "command line:2:1: --hml-class is hm or l, not \"m\""},
         FaultCase{
