@@ -132,6 +132,19 @@ TEST_F(MappingTest, IsotropicShrinksTheViewportThatWouldStretchMore) {
     EXPECT_EQ(p.y, 20);
 }
 
+TEST_F(MappingTest, APointMappedPastTheDevicesRangeStaysAtItsEdge) {
+    SetMapMode(dc_, MM_ANISOTROPIC);
+    SetViewportExt(dc_, 1000, 1000);
+    POINT p{100, -100};
+    LPtoDP(dc_, &p, 1);
+    EXPECT_EQ(p.x, 32767);
+    EXPECT_EQ(p.y, -32768);
+    // A line there is drawn up to the window's edge, and ends.
+    MoveTo(dc_, 0, 0);
+    EXPECT_TRUE(LineTo(dc_, 100, 0));
+    EXPECT_EQ(at(kWidth - 1, 0), kBlack);
+}
+
 struct FixedModeCase {
     const char* name;
     int mode;

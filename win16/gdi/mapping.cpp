@@ -2,6 +2,8 @@
 // calls that set it up.
 #include "win16/gdi/mapping.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -12,12 +14,14 @@ namespace win16 {
 namespace {
 
 // v * num / den rounded to the nearest, halves away from zero (MulDiv).
-int scale(int v, int num, int den) {
+int64_t scale(int64_t v, int num, int den) {
     if (den == 0) return v;
-    int64_t p = int64_t(v) * num, d = den;
+    int64_t p = v * num, d = den;
     if (d < 0) p = -p, d = -d;
-    return int(p >= 0 ? (p + d / 2) / d : -((d / 2 - p) / d));
+    return p >= 0 ? (p + d / 2) / d : -((d / 2 - p) / d);
 }
+
+int clampedTo(int64_t v, int64_t lo, int64_t hi) { return int(std::clamp(v, lo, hi)); }
 
 // The extents of the fixed modes on a 96 dpi screen: a logical unit of
 // 0.1 mm, 0.01 mm, 0.01 in, 0.001 in or 1/1440 in, y growing upward.
@@ -34,17 +38,25 @@ constexpr FixedExtents kFixed[] = {
 }  // namespace
 
 Point Mapping::toDevice(Point p) const {
-    return {scale(p.x - windowOrg.x, viewportExt.x, windowExt.x) + viewportOrg.x,
-            scale(p.y - windowOrg.y, viewportExt.y, windowExt.y) + viewportOrg.y};
+    // Device coordinates are 16-bit: a point mapped beyond them stays at
+    // their edge (and a line to it takes no longer than one across them).
+    auto device = [](int64_t v) { return clampedTo(v, INT16_MIN, INT16_MAX); };
+    return {device(scale(int64_t(p.x) - windowOrg.x, viewportExt.x, windowExt.x) + viewportOrg.x),
+            device(scale(int64_t(p.y) - windowOrg.y, viewportExt.y, windowExt.y) + viewportOrg.y)};
 }
 
 Point Mapping::toLogical(Point p) const {
-    return {scale(p.x - viewportOrg.x, windowExt.x, viewportExt.x) + windowOrg.x,
-            scale(p.y - viewportOrg.y, windowExt.y, viewportExt.y) + windowOrg.y};
+    auto logical = [](int64_t v) { return clampedTo(v, INT32_MIN, INT32_MAX); };
+    return {logical(scale(int64_t(p.x) - viewportOrg.x, windowExt.x, viewportExt.x) + windowOrg.x),
+            logical(scale(int64_t(p.y) - viewportOrg.y, windowExt.y, viewportExt.y) + windowOrg.y)};
 }
 
-int Mapping::widthToLogical(int pixels) const { return std::abs(scale(pixels, windowExt.x, viewportExt.x)); }
-int Mapping::heightToLogical(int pixels) const { return std::abs(scale(pixels, windowExt.y, viewportExt.y)); }
+int Mapping::widthToLogical(int pixels) const {
+    return clampedTo(std::llabs(scale(pixels, windowExt.x, viewportExt.x)), 0, INT32_MAX);
+}
+int Mapping::heightToLogical(int pixels) const {
+    return clampedTo(std::llabs(scale(pixels, windowExt.y, viewportExt.y)), 0, INT32_MAX);
+}
 
 bool Mapping::extentsFree() const { return mode == MM_ISOTROPIC || mode == MM_ANISOTROPIC; }
 
@@ -65,9 +77,11 @@ void Mapping::keepAspect() {
     const int64_t sy = std::llabs(int64_t(viewportExt.y) * windowExt.x);
     auto sign = [](int v) { return v < 0 ? -1 : 1; };
     if (sx > sy)
-        viewportExt.x = sign(viewportExt.x) * std::abs(scale(std::abs(windowExt.x), viewportExt.y, windowExt.y));
+        viewportExt.x =
+            sign(viewportExt.x) * clampedTo(std::llabs(scale(windowExt.x, viewportExt.y, windowExt.y)), 1, INT32_MAX);
     else if (sy > sx)
-        viewportExt.y = sign(viewportExt.y) * std::abs(scale(std::abs(windowExt.y), viewportExt.x, windowExt.x));
+        viewportExt.y =
+            sign(viewportExt.y) * clampedTo(std::llabs(scale(windowExt.y, viewportExt.x, windowExt.x)), 1, INT32_MAX);
 }
 
 }  // namespace win16
@@ -80,16 +94,22 @@ DeviceContext* dcOf(HDC h) { return sys().gdi().dc(h); }
 
 DWORD packed(Point p) { return DWORD(MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y)))); }
 
+// Origins and extents are 16-bit numbers, as the calls of Win16 take them.
+Point int16s(Point p) {
+    return {std::clamp(p.x, int(INT16_MIN), int(INT16_MAX)), std::clamp(p.y, int(INT16_MIN), int(INT16_MAX))};
+}
+
 // The Set calls of an origin or an extent: the previous value as MAKELONG.
 DWORD exchangePoint(HDC h, Point Mapping::*field, Point value) {
     DeviceContext* dc = dcOf(h);
     if (!dc) return 0;
-    return packed(std::exchange(dc->mapping.*field, value));
+    return packed(std::exchange(dc->mapping.*field, int16s(value)));
 }
 
 DWORD exchangeExtent(HDC h, Point Mapping::*field, Point value) {
     DeviceContext* dc = dcOf(h);
     if (!dc) return 0;
+    value = int16s(value);
     // The fixed modes keep their extents, and no extent is zero.
     if (!dc->mapping.extentsFree() || value.x == 0 || value.y == 0) return packed(dc->mapping.*field);
     DWORD previous = packed(std::exchange(dc->mapping.*field, value));
