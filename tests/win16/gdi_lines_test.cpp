@@ -113,6 +113,17 @@ TEST_F(LinesTest, AWidePenCoversTheLineWithRoundEnds) {
     EXPECT_EQ(at(42, 32), kWhite);
 }
 
+TEST_F(LinesTest, APenWiderThanTheWindowCoversItAndNoMore) {
+    SelectObject(dc_, CreatePen(PS_SOLID, 1000, kRed));
+    MoveTo(dc_, 10, 10);
+    LineTo(dc_, 20, 30);
+    EXPECT_EQ(countNot(kRed), 0);
+    HWND other = topWindow("", WS_POPUP, {200, 200, 240, 240});
+    EXPECT_NE(toColorRef(sys().windows().get(other)->surface.pixel(5, 5)), kRed) << "nothing beyond its own window";
+    // The widest a pen can be is 16 bits' worth, whatever it is asked for.
+    EXPECT_NE(CreatePen(PS_SOLID, INT32_MIN, kRed), 0);
+}
+
 struct StyleCase {
     const char* name;
     int style;

@@ -1,6 +1,7 @@
 // Pens and brushes made, the stock objects, and what a context has selected.
 #include "win16/gdi/objects.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -37,8 +38,9 @@ HPEN CreatePen(int style, int width, COLORREF c) {
     if (style < PS_SOLID || style > PS_NULL) return 0;
     auto o = std::make_unique<GdiObject>();
     o->kind = GdiObject::Kind::Pen;
-    // Width 0 is the thinnest the device has: one pixel.
-    o->pen = Pen{style, std::max(1, std::abs(width)), toColor(c)};
+    // Width 0 is the thinnest the device has: one pixel. Widths are 16-bit
+    // numbers in Win16.
+    o->pen = Pen{style, std::max(1, std::abs(std::clamp(width, -32767, 32767))), toColor(c)};
     return gdi().add(std::move(o));
 }
 

@@ -1,6 +1,7 @@
 #include "win16/gdi/raster.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 
 namespace win16 {
@@ -67,10 +68,13 @@ void Raster::stamp(Point p, Color c) {
     // A round tip of the pen's width: for an even width its centre lies
     // between pixels, up and left of p.
     const int w = pen_.width, lo = -(w / 2), twiceCentre = (w - 1) - 2 * (w / 2);
-    for (int dy = lo; dy < lo + w; ++dy)
-        for (int dx = lo; dx < lo + w; ++dx) {
-            const int ex = 2 * dx - twiceCentre, ey = 2 * dy - twiceCentre;
-            if (ex * ex + ey * ey <= w * w) plot({p.x + dx, p.y + dy}, c);
+    // Only the part of the tip inside the clip is looked at.
+    const Rect tip =
+        Rect{p.x + lo, p.y + lo, p.x + lo + w, p.y + lo + w}.intersect(clip_.offset(-origin_.x, -origin_.y));
+    for (int y = tip.top; y < tip.bottom; ++y)
+        for (int x = tip.left; x < tip.right; ++x) {
+            const int64_t ex = 2 * (x - p.x) - twiceCentre, ey = 2 * (y - p.y) - twiceCentre;
+            if (ex * ex + ey * ey <= int64_t(w) * w) plot({x, y}, c);
         }
 }
 
