@@ -37,6 +37,8 @@ public:
     virtual ~Observer() = default;
     virtual void shown(HWND) {}
     virtual void moved(HWND) {}
+    // The user gave a window a new size with its sizing frame.
+    virtual void sized(HWND) {}
     virtual void hidden(HWND) {}
     virtual void destroyed(HWND) {}
     virtual void messageBoxOpened(HWND /*box*/, const std::string& /*caption*/, const std::string& /*text*/,

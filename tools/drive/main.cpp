@@ -29,7 +29,13 @@ struct Options {
 
 [[noreturn]] void usage(const char* why) {
     std::fprintf(stderr,
-                 "kalto-drive: %s\nusage: kalto-drive [--module PATH] [--screen WxH] [--previous-instance] [SCRIPT]\n",
+                 "kalto-drive: %s\nusage: kalto-drive [--module PATH] [--screen WxH] [--previous-instance] [SCRIPT]\n"
+                 "actions, one a line:\n"
+                 "  key COMBO | type TEXT | click ID | rclick ID | dblclick ID   (ID: a control, caption, sysmenu)\n"
+                 "  click-at X Y | rclick-at X Y | dblclick-at X Y\n"
+                 "  drag X1 Y1 X2 Y2   press, move in steps, release: from a caption it moves the window,\n"
+                 "                     from a sizing border it sizes it (a line: size \"CAPTION\" WxH)\n"
+                 "  resize W H | deactivate | activate | wait MS | dump | clipboard | shot FILE.png\n",
                  why);
     std::exit(2);
 }

@@ -66,6 +66,11 @@ std::string Transcript::placed(HWND h, const char* what) {
 
 void Transcript::shown(HWND h) { line(placed(h, "show")); }
 void Transcript::moved(HWND h) { line(placed(h, "move")); }
+void Transcript::sized(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    line("size " + caption(h) + " " + std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+}
 void Transcript::hidden(HWND h) { line("hide " + caption(h)); }
 void Transcript::destroyed(HWND h) { line("destroy " + caption(h)); }
 

@@ -22,6 +22,7 @@ public:
 
     void shown(HWND) override;
     void moved(HWND) override;
+    void sized(HWND) override;
     void hidden(HWND) override;
     void destroyed(HWND) override;
     void messageBoxOpened(HWND, const std::string& caption, const std::string& text, UINT style) override;

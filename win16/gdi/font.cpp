@@ -241,7 +241,9 @@ public:
     // Opens the face of c at an em height of pixels: an outline face is
     // scaled to it, a bitmap face must have it. cellHeight, when taller than
     // the face's own cell, adds the difference as blank rows above.
-    static std::unique_ptr<Font> load(const Candidate& c, int pixels, int cellHeight, std::string& error) {
+    static std::unique_ptr<Font> load(const Candidate& c, const FontRequest& request, int cellHeight,
+                                      std::string& error) {
+        const int pixels = request.pixels;
         FT_Library rawLib = nullptr;
         if (FT_Init_FreeType(&rawLib) != 0) {
             error = "FreeType: cannot initialise";
@@ -259,6 +261,9 @@ public:
             return nullptr;
         }
         auto font = std::make_unique<FreeTypeFont>(c.file);
+        font->em_ = pixels;
+        font->bold_ = request.bold;
+        font->fixedPitch_ = c.fixedPitch || fixedPitchFamily(request.family);
         font->setVerticalMetrics(face.get(), pixels);
         font->ascent_ += std::max(0, cellHeight - font->height());
         for (int b = 0; b < 256; ++b) font->glyphs_[size_t(b)] = renderGlyph(face.get(), static_cast<unsigned char>(b));
@@ -272,6 +277,14 @@ public:
     int height() const override { return ascent_ + descent_; }
     int ascent() const override { return ascent_; }
     int averageWidth() const override { return averageWidth_; }
+    int emHeight() const override { return em_; }
+    bool bold() const override { return bold_; }
+    bool fixedPitch() const override { return fixedPitch_; }
+    int maxWidth() const override {
+        int widest = 0;
+        for (int b = 0x20; b < 256; ++b) widest = std::max(widest, glyphs_[size_t(b)].advance);
+        return widest;
+    }
 
     int textWidth(std::string_view cp1252) const override {
         int w = 0;
@@ -401,6 +414,9 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int averageWidth_ = 0;
+    int em_ = 0;
+    bool bold_ = false;
+    bool fixedPitch_ = false;
 };
 
 }  // namespace
@@ -430,7 +446,7 @@ std::unique_ptr<Font> Font::open(const FontRequest& request, std::string& error)
     if (raster) {
         if (auto standIn = bitmapStandIn(config.get(), *raster)) {
             std::string why;
-            if (auto font = FreeTypeFont::load(*standIn, request.pixels, cell, why)) return font;
+            if (auto font = FreeTypeFont::load(*standIn, request, cell, why)) return font;
         }
     }
     std::vector<Candidate> faces = outlineCandidates(config.get(), request, error);
@@ -439,7 +455,7 @@ std::unique_ptr<Font> Font::open(const FontRequest& request, std::string& error)
         for (const Candidate& c : faces) {
             if (wantCompatible && !c.compatible) continue;
             std::string why;
-            if (auto font = FreeTypeFont::load(c, request.pixels, cell, why)) return font;
+            if (auto font = FreeTypeFont::load(c, request, cell, why)) return font;
             error = why;
         }
     }

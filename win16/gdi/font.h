@@ -33,6 +33,13 @@ public:
     // font, 16 for the System font).
     virtual int height() const = 0;
     virtual int ascent() const = 0;  // from the top of a line down to its baseline
+    // The em height asked for: what the cell has above it is the internal
+    // leading (the room for accents over capitals).
+    virtual int emHeight() const = 0;
+    // The widest advance of any character.
+    virtual int maxWidth() const = 0;
+    virtual bool bold() const = 0;
+    virtual bool fixedPitch() const = 0;
     // Dialog base unit X as Windows computes it: ((width of "A".."Z""a".."z") / 26 + 1) / 2.
     virtual int averageWidth() const = 0;
     // Advance width of a Windows-1252 string, in pixels.

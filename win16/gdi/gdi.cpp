@@ -1,4 +1,4 @@
-// The GDI calls: bitmaps, memory contexts, blits, brushes and text.
+// The GDI calls: bitmaps, memory contexts, blits, colours and DrawText.
 #include <strings.h>
 #include <algorithm>
 #include <cstring>
@@ -66,36 +66,6 @@ HDC CreateCompatibleDC(HDC) {
 }
 
 BOOL DeleteDC(HDC h) { return gdi().removeDc(h) ? TRUE : FALSE; }
-
-HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
-    DeviceContext* dc = gdi().dc(h);
-    GdiObject* o = gdi().object(obj);
-    if (!dc || !o) return 0;
-    if (o->kind == GdiObject::Kind::Font) {
-        HFONT previous = dc->font ? dc->font : gdi().stockFont(sys().font());
-        dc->font = obj;
-        return previous;
-    }
-    if (o->kind != GdiObject::Kind::Bitmap) return obj;  // brushes are passed to the calls that use them
-    if (!dc->memory) return 0;
-    HBITMAP previous = dc->bitmap;
-    if (GdiObject* p = gdi().bitmap(previous)) --p->selectedInto;
-    dc->bitmap = obj;
-    ++o->selectedInto;
-    dc->clip = o->bitmap.bounds();
-    // A memory context starts with no bitmap of its own; give back a handle
-    // that selects "nothing" again.
-    if (!previous) return gdi().stockBitmap();
-    return previous;
-}
-
-HGDIOBJ GetStockObject(int index) {
-    // Of the stock objects the layer has only the System font: its controls
-    // draw with brushes of the system colours, and it has no pens.
-    return index == SYSTEM_FONT ? gdi().stockFont(sys().systemFont()) : 0;
-}
-
-BOOL DeleteObject(HGDIOBJ h) { return gdi().remove(h) ? TRUE : FALSE; }
 
 int GetObject(HGDIOBJ h, int size, void FAR* out) {
     GdiObject* o = gdi().bitmap(h);
@@ -182,32 +152,9 @@ int GetStretchBltMode(HDC h) {
     return dc ? dc->stretchMode : 0;
 }
 
-HBRUSH CreateSolidBrush(COLORREF c) {
-    auto o = std::make_unique<GdiObject>();
-    o->kind = GdiObject::Kind::Brush;
-    o->color = toColor(c);
-    return gdi().add(std::move(o));
-}
-
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
     return gdi().sysColorBrush(index, toColor(GetSysColor(index)));
-}
-
-int FillRect(HDC h, const RECT FAR* r, HBRUSH brush) {
-    // Class backgrounds may name a system colour as COLOR_x + 1.
-    GdiObject* o = gdi().object(brush);
-    Color c = 0;
-    if (o && o->kind == GdiObject::Kind::Brush)
-        c = o->color;
-    else if (brush >= 1 && brush <= COLOR_BTNHIGHLIGHT + 1)
-        c = toColor(GetSysColor(brush - 1));
-    else
-        return 0;
-    Canvas canvas(h);
-    if (!canvas.valid() || !r) return 0;
-    canvas.fill({r->left, r->top, r->right, r->bottom}, c);
-    return 1;
 }
 
 COLORREF SetTextColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceContext::textColor, c); }

@@ -17,7 +17,8 @@ bool GdiTables::remove(HGDIOBJ h) {
 bool GdiTables::removeDc(HDC h) {
     DeviceContext* dc = dcs_.get(h);
     if (!dc) return false;
-    if (GdiObject* b = bitmap(dc->bitmap)) --b->selectedInto;
+    for (HGDIOBJ held : {dc->bitmap, dc->pen, dc->brush})
+        if (GdiObject* o = objects_.get(held)) --o->selectedInto;
     dcs_.remove(h);
     return true;
 }
@@ -40,11 +41,41 @@ HBRUSH GdiTables::sysColorBrush(int index, Color color) {
     if (!objects_.get(b)) {
         auto o = std::make_unique<GdiObject>();
         o->kind = GdiObject::Kind::Brush;
-        o->color = color;
+        o->brush.color = color;
         o->stock = true;
         b = objects_.add(std::move(o));
     }
     return b;
+}
+
+HGDIOBJ GdiTables::stockObject(int index) {
+    if (index < 0 || index >= kStockObjects) return 0;
+    HGDIOBJ& h = stockObjects_[index];
+    if (objects_.get(h)) return h;
+    auto o = std::make_unique<GdiObject>();
+    o->stock = true;
+    if (index >= WHITE_PEN) {
+        o->kind = GdiObject::Kind::Pen;
+        o->pen.style = index == NULL_PEN ? PS_NULL : PS_SOLID;
+        o->pen.color = index == WHITE_PEN ? rgb(255, 255, 255) : rgb(0, 0, 0);
+    } else {
+        static constexpr uint8_t kGreys[] = {255, 192, 128, 64, 0, 0};
+        o->kind = GdiObject::Kind::Brush;
+        o->brush.hollow = index == NULL_BRUSH;
+        o->brush.color = rgb(kGreys[index], kGreys[index], kGreys[index]);
+    }
+    h = objects_.add(std::move(o));
+    return h;
+}
+
+Pen GdiTables::pen(const DeviceContext& dc) {
+    GdiObject* o = objects_.get(dc.pen ? dc.pen : stockObject(BLACK_PEN));
+    return o && o->kind == GdiObject::Kind::Pen ? o->pen : Pen{};
+}
+
+Brush GdiTables::brush(const DeviceContext& dc) {
+    GdiObject* o = objects_.get(dc.brush ? dc.brush : stockObject(WHITE_BRUSH));
+    return o && o->kind == GdiObject::Kind::Brush ? o->brush : Brush{false, -1, rgb(255, 255, 255)};
 }
 
 HBITMAP GdiTables::stockBitmap() {

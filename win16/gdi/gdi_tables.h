@@ -1,5 +1,6 @@
-// What GDI keeps: its objects (bitmaps, brushes), the device contexts, the
-// system colours' brushes and the default bitmap of a memory context.
+// What GDI keeps: its objects (bitmaps, brushes, pens), the device contexts,
+// the stock objects, the system colours' brushes and the default bitmap of a
+// memory context.
 #pragma once
 
 #include <memory>
@@ -20,7 +21,7 @@ public:
 
     DeviceContext* dc(HDC h) const { return dcs_.get(h); }
     HDC add(std::unique_ptr<DeviceContext> dc) { return dcs_.add(std::move(dc)); }
-    // Releases the context and its hold on the bitmap selected into it.
+    // Releases the context and its hold on the objects selected into it.
     bool removeDc(HDC h);
     // The window is going: its contexts draw nowhere any more.
     void windowGone(HWND h);
@@ -29,6 +30,13 @@ public:
 
     // The brush of a system colour (made once, never deleted).
     HBRUSH sysColorBrush(int index, Color color);
+    // The stock pens and brushes (WHITE_BRUSH to NULL_PEN), made once and
+    // never deleted; 0 for another index.
+    HGDIOBJ stockObject(int index);
+    // What a context draws with: the selected pen and brush, or those a new
+    // context starts with (BLACK_PEN, WHITE_BRUSH).
+    Pen pen(const DeviceContext& dc);
+    Brush brush(const DeviceContext& dc);
     // What a new memory context holds until a bitmap is selected into it.
     HBITMAP stockBitmap();
     // The stock object that stands for one of the layer's faces (made once,
@@ -52,6 +60,8 @@ private:
     HandleTable<DeviceContext> dcs_;
     HBRUSH sysColorBrushes_[kSysColors] = {};
     HBITMAP stockBitmap_ = 0;
+    static constexpr int kStockObjects = NULL_PEN + 1;
+    HGDIOBJ stockObjects_[kStockObjects] = {};
     std::vector<HFONT> stockFonts_;
 };
 

@@ -1,6 +1,7 @@
 // GDI objects and device contexts as the layer keeps them.
 #pragma once
 
+#include "win16/gdi/mapping.h"
 #include "win16/gdi/surface.h"
 #include "win16/windows.h"
 
@@ -8,15 +9,28 @@ namespace win16 {
 
 class Font;
 
+struct Pen {
+    int style = PS_SOLID;
+    int width = 1;  // pixels; 0 draws as 1
+    Color color = 0;
+};
+
+struct Brush {
+    bool hollow = false;  // NULL_BRUSH: fills nothing
+    int hatch = -1;       // an HS_ value, or -1 for a solid brush
+    Color color = 0;      // the brush's colour, or its hatch lines'
+};
+
 struct GdiObject {
-    enum class Kind { Bitmap, Brush, Font };
+    enum class Kind { Bitmap, Brush, Font, Pen };
     Kind kind = Kind::Bitmap;
     Surface bitmap;              // Kind::Bitmap
     int bitsPixel = 4;           // as the BMP file had it, reported by GetObject
-    Color color = 0;             // Kind::Brush
+    Brush brush;                 // Kind::Brush
+    Pen pen;                     // Kind::Pen
     const Font* font = nullptr;  // Kind::Font: one of the layer's faces, which outlive every object
-    bool stock = false;          // system colour brushes are never deleted
-    int selectedInto = 0;        // number of DCs holding it: such a bitmap is not deleted
+    bool stock = false;          // stock objects and system colour brushes are never deleted
+    int selectedInto = 0;        // number of DCs holding it: such an object is not deleted
 };
 
 struct DeviceContext {
@@ -35,6 +49,12 @@ struct DeviceContext {
     // 0 until a font is selected: the dialog font, what every control of
     // the layer draws with unless told otherwise (WM_SETFONT).
     HFONT font = 0;
+    // 0 until selected: BLACK_PEN and WHITE_BRUSH, as a new context has them.
+    HPEN pen = 0;
+    HBRUSH brush = 0;
+    Point position;  // the current position, logical coordinates
+    UINT textAlign = TA_LEFT | TA_TOP;
+    Mapping mapping;
 };
 
 inline Color toColor(COLORREF c) { return rgb(uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF)); }

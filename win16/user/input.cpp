@@ -73,33 +73,48 @@ void Input::startSize(HWND window, int hit, Point at) {
     static constexpr unsigned kEdges[] = {kLeft,           kRight,          kTop, kTop | kLeft, kTop | kRight, kBottom,
                                           kBottom | kLeft, kBottom | kRight};
     if (hit < HTLEFT || hit > HTBOTTOMRIGHT) return;
-    dragged_ = window;
-    keyboardMove_ = false;
-    sizing_ = kEdges[hit - HTLEFT];
     pressAt_ = at;
-    setSizeOutline(w->rect);
+    beginSizing(*w, kEdges[hit - HTLEFT], false);
 }
 
 void Input::startKeyboardSize(HWND window) {
-    Window* w = win(window);
-    if (!w) return;
-    dragged_ = window;
-    keyboardMove_ = true;
-    sizing_ = kRight | kBottom;
-    setSizeOutline(w->rect);
+    if (Window* w = win(window)) beginSizing(*w, kRight | kBottom, true);
+}
+
+void Input::beginSizing(Window& w, unsigned edges, bool keyboard) {
+    const HWND h = w.handle;
+    // What the window is offered: no smaller than a caption's box and a
+    // little more each way; no larger than the screen with the frame
+    // outside it, as a maximized window is.
+    const Insets in = frameInsets(w.style);
+    const Rect screen = sys().screen().bounds();
+    const int frame = GetSystemMetrics(SM_CXFRAME);
+    MINMAXINFO mmi{};
+    mmi.ptMaxSize = {screen.width() + 2 * frame, screen.height() + 2 * frame};
+    mmi.ptMaxPosition = {-frame, -frame};
+    mmi.ptMinTrackSize = {3 * GetSystemMetrics(SM_CYCAPTION) + in.left + in.right,
+                          in.top + in.bottom + GetSystemMetrics(SM_CYCAPTION)};
+    mmi.ptMaxTrackSize = mmi.ptMaxSize;
+    sendMsg(h, WM_GETMINMAXINFO, 0, FarPtr(&mmi));
+    Window* still = win(h);
+    if (!still) return;
+    minTrack_ = {std::max(0, mmi.ptMinTrackSize.x), std::max(0, mmi.ptMinTrackSize.y)};
+    // A maximum below the minimum gives way to it.
+    maxTrack_ = {std::max(minTrack_.x, mmi.ptMaxTrackSize.x), std::max(minTrack_.y, mmi.ptMaxTrackSize.y)};
+    dragged_ = h;
+    keyboardMove_ = keyboard;
+    sizing_ = edges;
+    setSizeOutline(still->rect);
 }
 
 Rect Input::sized(const Rect& from, int dx, int dy) const {
-    // No smaller than a caption's box and a little more each way.
-    const Window* w = win(dragged_);
-    const Insets in = w ? frameInsets(w->style) : Insets{};
-    const int minW = 3 * GetSystemMetrics(SM_CYCAPTION) + in.left + in.right;
-    const int minH = in.top + in.bottom + GetSystemMetrics(SM_CYCAPTION);
+    // The edge held moves; the opposite one stays, and the size between
+    // them stays within the window's tracking sizes.
     Rect r = from;
-    if (sizing_ & kLeft) r.left = std::min(from.left + dx, from.right - minW);
-    if (sizing_ & kRight) r.right = std::max(from.right + dx, from.left + minW);
-    if (sizing_ & kTop) r.top = std::min(from.top + dy, from.bottom - minH);
-    if (sizing_ & kBottom) r.bottom = std::max(from.bottom + dy, from.top + minH);
+    if (sizing_ & kLeft) r.left = std::clamp(from.left + dx, from.right - maxTrack_.x, from.right - minTrack_.x);
+    if (sizing_ & kRight) r.right = std::clamp(from.right + dx, from.left + minTrack_.x, from.left + maxTrack_.x);
+    if (sizing_ & kTop) r.top = std::clamp(from.top + dy, from.bottom - maxTrack_.y, from.bottom - minTrack_.y);
+    if (sizing_ & kBottom) r.bottom = std::clamp(from.bottom + dy, from.top + minTrack_.y, from.top + maxTrack_.y);
     return r;
 }
 
@@ -139,8 +154,14 @@ void Input::placeOutline(const Rect& r) {
 void Input::finishDrag() {
     const HWND h = dragged_;
     const Rect to = outline_;
+    const bool sizing = sizing_ != 0;
     endDrag();
-    if (win(h)) MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
+    Window* w = win(h);
+    if (!w) return;
+    const Rect was = w->rect;
+    MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
+    if (sizing && (was.width() != to.width() || was.height() != to.height()) && win(h) && sys().observer())
+        sys().observer()->sized(h);
 }
 
 void Input::drag(const InputEvent& ev) {

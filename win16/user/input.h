@@ -11,6 +11,8 @@
 
 namespace win16 {
 
+struct Window;
+
 class Input {
 public:
     void process(const InputEvent& ev);
@@ -27,7 +29,8 @@ public:
     void startKeyboardMove(HWND window);
     // Sizes an outline of window by the part of its sizing frame hit (HTLEFT
     // to HTBOTTOMRIGHT) pressed at a screen point; the window takes it when
-    // the left button comes up. Esc leaves it as it was.
+    // the left button comes up. Esc leaves it as it was. The window is asked
+    // first (WM_GETMINMAXINFO) how small and how large it may be.
     void startSize(HWND window, int hit, Point at);
     // The same from the keyboard: the arrows move the right and bottom edges.
     void startKeyboardSize(HWND window);
@@ -54,8 +57,11 @@ private:
     void moveKey(const InputEvent& ev);
     // Shows the outline at r, moved so that the grabbed point stays on the screen.
     void placeOutline(const Rect& r);
-    // from with the edges being sized moved by dx, dy, no smaller than a window may be.
+    // from with the edges being sized moved by dx, dy, within the sizes the
+    // window allows.
     Rect sized(const Rect& from, int dx, int dy) const;
+    // Starts sizing window: asks it for its tracking sizes, shows the outline.
+    void beginSizing(Window& w, unsigned edges, bool keyboard);
     void setSizeOutline(const Rect& r);
     // Puts the window where the outline is.
     void finishDrag();
@@ -68,8 +74,10 @@ private:
     enum Edge : unsigned { kLeft = 1, kRight = 2, kTop = 4, kBottom = 8 };
     unsigned sizing_ = 0;  // the edges being sized; 0 for a move
     Point pressAt_;        // where the press that sizes went down
-    Point grab_;           // the point of the window that stays on the screen, from its corner
-    Rect outline_;         // where the window would go, on the screen
+    Point minTrack_;       // the smallest and largest size while sizing (WM_GETMINMAXINFO)
+    Point maxTrack_;
+    Point grab_;    // the point of the window that stays on the screen, from its corner
+    Rect outline_;  // where the window would go, on the screen
     Press lastPress_;
 };
 

@@ -41,6 +41,9 @@ Rect windowOnScreen(const Window& w);
 // together with the parts of the children beneath it.
 void invalidateClient(Window& w, const Rect* rc, bool erase);
 void invalidateWhole(Window& w);  // frame and client
+// The window and every window inside it, frames and clients: a top-level
+// window's pixels were made anew.
+void invalidateTree(Window& w);
 // Part of the screen (screen coordinates) must be composed again.
 inline void screenChanged(const Rect& r) { sys().screen().changed(r); }
 // The next window to paint, parents before children (their frames are drawn

@@ -70,6 +70,12 @@ void invalidateWhole(Window& w) {
     invalidateClient(w, nullptr, true);
 }
 
+void invalidateTree(Window& w) {
+    invalidateWhole(w);
+    for (HWND ch : w.children())
+        if (Window* k = win(ch)) invalidateTree(*k);
+}
+
 }  // namespace win16
 
 using namespace win16;

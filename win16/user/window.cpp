@@ -295,7 +295,9 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
         if (resized) {
             w->surface = Surface(r.width(), r.height(), rgb(255, 255, 255));
             sys().caret().surfaceReplaced(h);
-            invalidateWhole(*w);
+            // The new pixels hold nothing yet: children clipped out of their
+            // parent's painting (WS_CLIPCHILDREN) must paint again too.
+            invalidateTree(*w);
         }
         if (w->style & WS_VISIBLE) {
             screenChanged(oldScreen);
