@@ -4,6 +4,7 @@
 #include <string.h>
 
 NOISERECORD wizardNoise;
+ProtectorRecord wizardProtectorRead;
 
 WizardState wizard = {-1, -1, 0, 0, 0, 0, METHOD_NONE, 85.0, {{0, 0, 0, 0, 0, 0, 0}, 0, 0, 0, 0, ""}, 0.0};
 

@@ -59,5 +59,10 @@ typedef struct tagNOISERECORD {
 
 extern NOISERECORD wizardNoise;
 
+/* Ours too: the protector's values that the last method step read from its
+ * fields, typed or filled from the archive, for the report; the rest 0. The
+ * name is the archive's when the step was filled from it, else empty. */
+extern ProtectorRecord wizardProtectorRead;
+
 /* The record as it is at process start. */
 void InitWizardState(WizardState* state);

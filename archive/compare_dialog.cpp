@@ -11,6 +11,8 @@
 #include "archive/archive.h"
 #include "archive/compare_ids.h"
 #include "calc/compare.h"
+#include "report/graph_dialog.h"
+#include "report/report_ids.h"
 
 #define LINE_LEN (PROTECTOR_NAME_LEN + LEVEL_TEXT_LEN + 64)
 #define SUMMARY_LEN (10 * LEVEL_TEXT_LEN + 128)
@@ -19,7 +21,8 @@
 #define LEVEL_TAB 130
 #define RATING_TAB 175
 
-/* The archive as read when the dialog opened, and its rows in order. */
+/* The archive as read when the dialog last opened, and its rows in order:
+ * kept after the dialog closes, for the result step's report. */
 typedef struct tagCOMPARISON {
     int count;
     int capacity;
@@ -80,21 +83,30 @@ static void ReadName(LPCSTR lpszName, void* lpContext) {
     c->count++;
 }
 
-static void FreeComparison(void) {
+void ForgetComparison(void) {
     free(comparison.records);
     free(comparison.rows);
     memset(&comparison, 0, sizeof(comparison));
+}
+
+void GetShownComparison(int* lpCount, const COMPARISONROW** lplpRows, const ProtectorRecord** lplpRecords) {
+    *lpCount = comparison.rows ? comparison.count : 0;
+    *lplpRows = comparison.rows;
+    *lplpRecords = comparison.records;
 }
 
 /* FALSE when memory ran out. */
 static BOOL Evaluate(void) {
     int i;
 
-    FreeComparison();
+    ForgetComparison();
     BuildDataFilePath(hInst, comparison.path);
     ForEachProtectorName(comparison.path, ReadName, &comparison);
     comparison.rows = (COMPARISONROW*)malloc((size_t)(comparison.count ? comparison.count : 1) * sizeof(COMPARISONROW));
-    if (!comparison.rows) return FALSE;
+    if (!comparison.rows) {
+        ForgetComparison();
+        return FALSE;
+    }
     for (i = 0; i < comparison.count; i++)
         EvaluateProtector(wizard.method, &wizardNoise, &comparison.records[i], wizard.actionLevel, i,
                           &comparison.rows[i]);
@@ -212,6 +224,22 @@ static void CopyTable(HWND hDlg) {
     }
 }
 
+static LPCSTR RowName(int index, void* lpContext) {
+    (void)lpContext;
+    return comparison.records[index].name;
+}
+
+static void ShowGraph(HWND hDlg) {
+    COMPAREPICTURE data;
+
+    data.rows = comparison.rows;
+    data.count = comparison.count;
+    data.name = RowName;
+    data.context = NULL;
+    data.actionLevel = wizard.actionLevel;
+    OpenCompareGraph(hDlg, &data);
+}
+
 BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szSummary[SUMMARY_LEN];
 
@@ -232,12 +260,11 @@ BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
         case WM_COMMAND:
             switch (wParam) {
                 case IDC_COMPARE_COPY: CopyTable(hDlg); return TRUE;
+                case IDC_COMPARE_GRAPH: ShowGraph(hDlg); return TRUE;
                 case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
                 case IDC_HELP: WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, COMPARE_HELP_CONTEXT); return TRUE;
             }
             break;
-
-        case WM_DESTROY: FreeComparison(); return FALSE;
     }
     return FALSE;
 }

@@ -3,7 +3,7 @@
  * level, the best suited first. A feature of the result step's system menu. */
 #pragma once
 
-#include "win16/windows.h"
+#include "calc/compare.h"
 
 /* Adds the command to the system menu of the result step hDlg, after a
  * separator; greyed while the archive is empty. */
@@ -12,5 +12,10 @@ void AddCompareCommand(HWND hDlg);
 void UpdateCompareCommand(HWND hDlg);
 /* Opens the comparison over hDlg. */
 void OpenComparison(HWND hDlg);
+
+/* The comparison last shown, kept after its dialog closes until the next one
+ * or until ForgetComparison: no rows (count 0) when there is none. */
+void GetShownComparison(int* lpCount, const COMPARISONROW** lplpRows, const ProtectorRecord** lplpRecords);
+void ForgetComparison(void);
 
 BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,24 +18,25 @@ static void FillFromArchive(const METHODSTEP* lpStep, HWND hDlg) {
     }
 }
 
-static BOOL IsStepField(const METHODSTEP* lpStep, int id) {
+/* The place of field id in the step's order of reading, or -1. */
+static int FieldIndex(const METHODSTEP* lpStep, int id) {
     int i;
 
     for (i = 0; i < lpStep->fieldCount; i++)
-        if (lpStep->fields[i] == id) return TRUE;
-    return FALSE;
+        if (lpStep->fields[i] == id) return i;
+    return -1;
 }
 
 /* The noise the step read goes to wizardNoise, for the comparison of the
- * archive; the class of noise where the step has its box. */
-static void KeepNoise(const METHODSTEP* lpStep, HWND hDlg, const double* values) {
+ * archive, with the class of noise where the step has its box; the
+ * protector's values it read go to wizardProtectorRead, for the report. */
+static void KeepInputs(const METHODSTEP* lpStep, HWND hDlg, const double* values) {
     int i, j;
 
     memset(&wizardNoise, 0, sizeof(wizardNoise));
     for (i = 0; i < lpStep->noiseCount; i++) {
-        for (j = 0; j < lpStep->fieldCount && lpStep->fields[j] != lpStep->noise[i].id; j++)
-            ;
-        if (j == lpStep->fieldCount) continue;
+        j = FieldIndex(lpStep, lpStep->noise[i].id);
+        if (j < 0) continue;
         switch (lpStep->noise[i].value) {
             case NV_LAEQ: wizardNoise.laeq = values[j]; break;
             case NV_LCEQ: wizardNoise.lceq = values[j]; break;
@@ -43,6 +44,13 @@ static void KeepNoise(const METHODSTEP* lpStep, HWND hDlg, const double* values)
         }
     }
     wizardNoise.hmlClassL = IsDlgButtonChecked(hDlg, IDC_CLASS_L) != 0;
+
+    memset(&wizardProtectorRead, 0, sizeof(wizardProtectorRead));
+    for (i = 0; i < lpStep->archiveCount; i++) {
+        j = FieldIndex(lpStep, lpStep->archive[i].id);
+        if (j >= 0) SetProtectorValue(&wizardProtectorRead, lpStep->archive[i].value, values[j]);
+    }
+    if (wizard.useArchive) strcpy(wizardProtectorRead.name, wizard.selectedProtector.name);
 }
 
 /* "Avanti": every field must pass the check, in the step's order; the first
@@ -68,7 +76,7 @@ static void Compute(const METHODSTEP* lpStep, HWND hDlg) {
         }
     }
     if (!lpStep->calculate(hDlg, values, &earLevel)) return;
-    KeepNoise(lpStep, hDlg, values);
+    KeepInputs(lpStep, hDlg, values);
     wizard.earLevel = earLevel;
     GoToStep(hDlg, 11);
 }
@@ -88,7 +96,7 @@ BOOL MethodStepProc(const METHODSTEP* lpStep, HWND hDlg, UINT message, WPARAM wP
                 case IDC_INDIETRO: GoToStep(hDlg, 5); return TRUE;
             }
             /* A field that loses the focus is checked at once. */
-            if (IsStepField(lpStep, wParam))
+            if (FieldIndex(lpStep, wParam) >= 0)
                 return HIWORD(lParam) == EN_KILLFOCUS ? (BOOL)CheckNumericField((HWND)LOWORD(lParam)) : FALSE;
             break;
     }

@@ -5,6 +5,9 @@
 #include "archive/compare_ids.h"
 #include "calc/calc.h"
 #include "calc/method_ids.h"
+#include "report/graph_dialog.h"
+#include "report/report_ids.h"
+#include "report/save_report.h"
 
 /* The method step that produced the result, by method (1 to 5). */
 static const WORD methodSteps[] = {0, 7, 6, 9, 10, 8};
@@ -20,13 +23,23 @@ static void ShowAbout(HWND hDlg) {
                "Kalto - Dispositivi di Protezione Individuale dell'Udito", MB_OK);
 }
 
+/* After the comparison, the system menu offers the bands' picture (after
+ * the octave-band method only) and the report. */
+static void AddResultCommands(HWND hDlg) {
+    HMENU hMenu = GetSystemMenu(hDlg, FALSE);
+
+    AddCompareCommand(hDlg);
+    if (wizard.method == METHOD_OCTAVE_BAND) AppendMenu(hMenu, MF_STRING, IDM_BAND_GRAPH, "&Grafico per bande...");
+    AppendMenu(hMenu, MF_STRING, IDM_SAVE_REPORT, "Salva &rapporto...");
+}
+
 BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szResult[RESULT_TEXT_LEN];
 
     switch (message) {
         case WM_INITDIALOG:
             CenterWindow(hDlg);
-            AddCompareCommand(hDlg);
+            AddResultCommands(hDlg);
             return TRUE;
 
         case WM_INITMENUPOPUP:
@@ -35,10 +48,17 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
             return FALSE;
 
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) == IDM_COMPARE) {
-                OpenComparison(hDlg);
-                return TRUE;
+            switch (wParam & 0xFFF0) {
+                case IDM_COMPARE: OpenComparison(hDlg); return TRUE;
+                case IDM_BAND_GRAPH: OpenBandGraph(hDlg); return TRUE;
+                case IDM_SAVE_REPORT: OpenReportDialog(hDlg); return TRUE;
             }
+            return FALSE;
+
+        case WM_DESTROY:
+            /* The comparison belongs to this result: the report of the next
+             * one must not show it. */
+            ForgetComparison();
             return FALSE;
 
         case WM_SHOWWINDOW:

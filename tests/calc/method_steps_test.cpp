@@ -3,10 +3,13 @@
 // stores and posts, and the way back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "calc/method_ids.h"
+#include "calc/method_step.h"
 #include "tests/app/step_fixture.h"
 
 namespace {
@@ -110,6 +113,31 @@ TEST_P(AvantiTest, StoresTheLevelAndGoesToTheResult) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(postedStep(), 11);
     EXPECT_DOUBLE_EQ(wizard.earLevel, c.earLevel);
+}
+
+// The protector's values that the step read are kept for the report, with
+// the archive's name only when the step was filled from the archive.
+TEST_P(AvantiTest, KeepsTheProtectorsValuesItRead) {
+    const std::pair<int, int> protectorFields[] = {
+        {IDC_SNR_FIELD, PV_SNR}, {IDC_H_FIELD, PV_H}, {IDC_M_FIELD, PV_M}, {IDC_L_FIELD, PV_L}};
+    for (int useArchive : {0, 1}) {
+        SCOPED_TRACE(useArchive ? "with the archive" : "without it");
+        wizard.useArchive = short(useArchive);
+        strcpy(wizard.selectedProtector.name, "Cuffia X");
+        memset(&wizardProtectorRead, 0x55, sizeof wizardProtectorRead);
+        HWND dlg = typedIn();
+        command(dlg, IDC_AVANTI);
+        double expected[PROTECTOR_VALUES] = {};
+        for (const auto& [id, text] : GetParam().typed) {
+            if (id >= IDC_ATTEN_BAND0 && id < IDC_ATTEN_BAND0 + PROTECTOR_BANDS)
+                expected[id - IDC_ATTEN_BAND0] = atof(text);
+            for (const auto& [field, value] : protectorFields)
+                if (id == field) expected[value] = atof(text);
+        }
+        for (int k = 0; k < PROTECTOR_VALUES; ++k)
+            EXPECT_EQ(GetProtectorValue(&wizardProtectorRead, k), expected[k]) << k;
+        EXPECT_STREQ(wizardProtectorRead.name, useArchive ? "Cuffia X" : "");
+    }
 }
 
 TEST_P(AvantiTest, IndietroGoesBackToTheChoiceOfMethod) {

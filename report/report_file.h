@@ -1,0 +1,25 @@
+/* Where a report goes and how it gets there. */
+#pragma once
+
+#include <time.h>
+
+#include "win16/windows.h"
+
+/* Room for a report's path, terminator included. */
+#define REPORT_PATH_LEN 512
+
+/* The name proposed for a report made at when:
+ * kalto-rapporto-YYYYMMDD-HHMM.html in the user's documents folder, or in
+ * the home folder when there is none. */
+void BuildReportPath(LPSTR lpszPath, const struct tm* when);
+
+/* TRUE when something is already there under that name. */
+BOOL ReportFileExists(LPCSTR lpszPath);
+
+/* Writes the whole text or nothing: a temporary file beside the target,
+ * flushed, then renamed over it, so a failure never leaves half a report
+ * and never harms a file that was there. 0, or the errno of the failure. */
+int WriteReportFile(LPCSTR lpszPath, const char* lpText, size_t length);
+
+/* The reason of a failed write, in Italian, for its message. */
+LPCSTR ReportErrorText(int error);
