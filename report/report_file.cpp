@@ -122,8 +122,8 @@ LPCSTR ReportErrorText(int error) {
         case EROFS: return "non si ha il permesso di scrivere in quella cartella.";
         case ENOSPC:
         case EDQUOT: return "il disco è pieno."_cp;
-        case EISDIR: return "il nome indicato è quello di una cartella.";
-        case ENAMETOOLONG: return "il nome del file è troppo lungo.";
+        case EISDIR: return "il nome indicato è quello di una cartella."_cp;
+        case ENAMETOOLONG: return "il nome del file è troppo lungo."_cp;
         default: return "si è verificato un errore di scrittura."_cp;
     }
 }

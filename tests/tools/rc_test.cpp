@@ -8,6 +8,7 @@
 #include <iterator>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -449,6 +450,9 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         {"IDD_RESULT", step, 186, 94, "Kalto - Risultati del calcolo"},
         {"IDD_SELECT", step, 281, 225, "Kalto - Selezione del DPI dall'archivio"},
         {"IDD_CONFRONTO", DS_MODALFRAME | step, 320, 200, "Kalto - Confronto con l'archivio"},
+        {"IDD_GRAFICO_BANDE", step | WS_THICKFRAME, 320, 220, "Kalto - Grafico per bande d'ottava"},
+        {"IDD_GRAFICO_CONFRONTO", step | WS_THICKFRAME, 320, 220, "Kalto - Grafico del confronto"},
+        {"IDD_RAPPORTO", DS_MODALFRAME | step, 260, 62, "Kalto - Salva il rapporto"},
     };
     ASSERT_EQ(m.dialogs.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -463,7 +467,9 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         EXPECT_EQ(d.fontName, "MS Sans Serif");
         EXPECT_EQ(d.pointSize, 8);
         // The dialogs over a step have buttons of their own.
-        if (std::string(c.name) == "IDD_OPZIONI" || std::string(c.name) == "IDD_CONFRONTO") continue;
+        static const std::set<std::string> overSteps = {"IDD_OPZIONI", "IDD_CONFRONTO", "IDD_GRAFICO_BANDE",
+                                                        "IDD_GRAFICO_CONFRONTO", "IDD_RAPPORTO"};
+        if (overSteps.count(c.name)) continue;
         // The steps' common buttons, no control 1 and no default button.
         for (int id : {4, 3, 2}) {
             EXPECT_EQ(controlWithId(d, id).cx, 50);

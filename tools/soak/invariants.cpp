@@ -33,7 +33,26 @@ std::optional<std::string> brokenProtector() {
            p.name + "\")";
 }
 
+// The number of step dialogs that exist, and the last one's step.
+int stepDialogs(int* shown) {
+    int steps = 0;
+    *shown = 0;
+    win16::sys().windows().forEach([&](HWND, const win16::Window& w) {
+        if (const int step = stepOf(w)) {
+            ++steps;
+            *shown = step;
+        }
+    });
+    return steps;
+}
+
 }  // namespace
+
+int shownStep() {
+    int shown;
+    stepDialogs(&shown);
+    return shown;
+}
 
 std::optional<std::string> brokenDataFile(const std::string& dataFile) {
     std::ifstream in(dataFile, std::ios::binary);
@@ -58,19 +77,14 @@ std::optional<std::string> brokenDataFile(const std::string& dataFile) {
 }
 
 std::optional<std::string> brokenInvariant(const std::string& dataFile) {
-    int steps = 0, shown = 0;
-    win16::sys().windows().forEach([&](HWND, const win16::Window& w) {
-        if (const int step = stepOf(w)) {
-            ++steps;
-            shown = step;
-        }
-    });
+    int shown;
+    const int steps = stepDialogs(&shown);
     if (steps > 1) return std::to_string(steps) + " step dialogs exist at once";
     if (shown >= 3 && !(answered(wizard.harshConditions) && answered(wizard.repeatedShortNoise)))
         return "step " + std::to_string(shown) + " is shown with a question unanswered";
     // Step 6 is SNR (2), 7 corrected SNR (1), 8 octave bands (5), 9 HML check (3), 10 HML (4).
-    static const CalcMethod methodOfStep[] = {0, 0, 0, 0, 0, 0, METHOD_SNR, METHOD_SNR_CORRECTED,
-                                              METHOD_OCTAVE_BAND, METHOD_HML_CHECK, METHOD_HML};
+    static const CalcMethod methodOfStep[] = {
+        0, 0, 0, 0, 0, 0, METHOD_SNR, METHOD_SNR_CORRECTED, METHOD_OCTAVE_BAND, METHOD_HML_CHECK, METHOD_HML};
     if (shown >= 6 && shown <= 10 && wizard.method != methodOfStep[shown])
         return "step " + std::to_string(shown) + " is shown with method " + std::to_string(wizard.method);
     if (shown == 11 && (wizard.method < METHOD_SNR_CORRECTED || wizard.method > METHOD_OCTAVE_BAND))

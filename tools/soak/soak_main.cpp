@@ -33,7 +33,7 @@ namespace {
 struct Options {
     uint64_t seed = 1;
     long actions = 3000;
-    long perRun = 400;        // actions before a run is ended from outside
+    long perRun = 400;       // actions before a run is ended from outside
     std::optional<int> run;  // replay one run in this process
     std::string dir;         // the program's folder: its data file lies there
     std::string dataFile;    // copied there before each run, optional (absolute)
@@ -76,7 +76,9 @@ Options parseOptions(int argc, char** argv) {
 class Monkey {
 public:
     Monkey(win16::HeadlessDriver& driver, uint64_t seed, int run, long budget, std::string dataFile)
-        : driver_(driver), rng_(seed * 0x9E3779B97F4A7C15ull + uint64_t(run)), budget_(budget),
+        : driver_(driver),
+          rng_(seed * 0x9E3779B97F4A7C15ull + uint64_t(run)),
+          budget_(budget),
           dataFile_(std::move(dataFile)) {}
 
     // Called whenever the application has nothing left to do.
@@ -91,10 +93,11 @@ public:
     // Every invariant, after the last action's effects have settled.
     void check() {
         if (auto broken = soak::brokenInvariant(dataFile_)) fail(*broken);
+        if (const int step = soak::shownStep()) reached_ |= 1u << step;
     }
 
     [[noreturn]] void finish() {
-        std::printf("%ld\n", done_);
+        std::printf("%ld %u\n", done_, reached_);
         std::fflush(stdout);
         std::_Exit(0);
     }
@@ -170,8 +173,15 @@ private:
             for (HWND c : w->children())
                 if (win16::Window* cw = win16::win(c); cw && win16::isVisible(*cw) && win16::isEnabled(*cw))
                     controls.push_back(c);
+        // "Annulla" ends the wizard: mostly passed over, so that runs reach
+        // the later steps.
+        HWND target = active;
+        if (!controls.empty() && !chance(15)) {
+            target = controls[size_t(pick(int(controls.size())))];
+            if (GetDlgCtrlID(target) == IDCANCEL && !chance(10)) target = controls[size_t(pick(int(controls.size())))];
+        }
         RECT r;
-        GetWindowRect(controls.empty() || chance(15) ? active : controls[size_t(pick(int(controls.size())))], &r);
+        GetWindowRect(target, &r);
         const int w = std::max(1, r.right - r.left), h = std::max(1, r.bottom - r.top);
         if (chance(60)) return {r.left + w / 2, r.top + h / 2};
         return {r.left + pick(w), r.top + pick(h)};
@@ -184,18 +194,22 @@ private:
             driver_.advanceClock(1000);
             return;
         }
-        static const std::array<const char*, 14> keys = {"Tab", "shift+Tab", "Return", "space", "Up", "Down", "Left",
-                                                         "Right", "Home", "End", "BackSpace", "Delete", "alt+v",
-                                                         "alt+i"};
-        static const std::array<const char*, 12> texts = {"0", "5", "9", "85", "12.5", ".", "a", "è", " ", "-", "100",
-                                                          "3.14159"};
+        static const std::array<const char*, 14> keys = {"Tab",       "shift+Tab", "Return", "space", "Up",
+                                                         "Down",      "Left",      "Right",  "Home",  "End",
+                                                         "BackSpace", "Delete",    "alt+v",  "alt+i"};
+        // Typed text reaches the driver as UTF-8, "\xC3\xA8" an e with a grave accent.
+        static const std::array<const char*, 12> texts = {"0", "5",        "9", "85", "12.5", ".",
+                                                          "a", "\xC3\xA8", " ", "-",  "100",  "3.14159"};
         const int roll = pick(100);
         if (roll < 40) {
             click(somewhere(active), chance(5));
         } else if (roll < 65) {
             key(keys[size_t(pick(int(keys.size())))]);
         } else if (roll < 75) {
-            key(std::string("alt+") + char('a' + pick(26)));
+            // Alt+A is "Annulla" too.
+            char letter = char('a' + pick(26));
+            if (letter == 'a' && !chance(10)) letter = char('b' + pick(25));
+            key(std::string("alt+") + letter);
         } else if (roll < 90) {
             type(texts[size_t(pick(int(texts.size())))]);
         } else if (roll < 93) {
@@ -203,9 +217,9 @@ private:
         } else if (roll < 95) {
             key("F1");
         } else if (roll < 97) {
-            key("Escape");
+            key(chance(20) ? "Escape" : "Delete");
         } else if (roll < 98) {
-            key("alt+F4");
+            key(chance(20) ? "alt+F4" : "End");
         } else {
             // The window dragged by its caption.
             RECT r;
@@ -225,6 +239,7 @@ private:
     std::mt19937_64 rng_;
     long budget_;
     long done_ = 0;
+    unsigned reached_ = 0;  // bit n: step n was shown
     std::string dataFile_;
     std::deque<std::string> last_;
 };
@@ -262,9 +277,10 @@ private:
     monkey.finish();
 }
 
-// The actions a child run took, from its standard output; -1 when it
-// failed, crashed or hung, with the reason told on stderr.
-long childRun(const Options& o, int run, long budget) {
+// The actions a child run took, from its standard output, with the steps it
+// showed added to *reached; -1 when it failed, crashed or hung, with the
+// reason told on stderr.
+long childRun(const Options& o, int run, long budget, unsigned* reached) {
     int out[2];
     if (pipe(out) != 0) return -1;
     const pid_t pid = fork();
@@ -295,7 +311,11 @@ long childRun(const Options& o, int run, long budget) {
                      WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         return -1;
     }
-    return std::strtol(text.c_str(), nullptr, 10);
+    unsigned steps = 0;
+    long actions = 0;
+    if (std::sscanf(text.c_str(), "%ld %u", &actions, &steps) != 2) return -1;
+    *reached |= steps;
+    return actions;
 }
 
 }  // namespace
@@ -307,8 +327,9 @@ int main(int argc, char** argv) {
 
     long done = 0;
     int run = 0;
+    unsigned reached = 0;
     while (done < o.actions) {
-        const long actions = childRun(o, run, std::min(o.perRun, o.actions - done));
+        const long actions = childRun(o, run, std::min(o.perRun, o.actions - done), &reached);
         if (actions < 0) {
             std::fprintf(stderr, "kalto-soak: to repeat it: kalto-soak --dir DIR --seed %llu --per-run %ld --run %d\n",
                          (unsigned long long)o.seed, std::min(o.perRun, o.actions - done), run);
@@ -317,7 +338,12 @@ int main(int argc, char** argv) {
         done += std::max(1L, actions);
         ++run;
     }
-    std::printf("kalto-soak: %ld actions in %d runs of the program, seed %llu: no crash, no hang, every invariant held\n",
-                done, run, (unsigned long long)o.seed);
+    std::string steps;
+    for (int step = 1; step <= STEP_COUNT; ++step)
+        if (reached & (1u << step)) steps += (steps.empty() ? "" : " ") + std::to_string(step);
+    std::printf(
+        "kalto-soak: %ld actions in %d runs of the program, seed %llu: no crash, no hang, every invariant held; "
+        "steps shown: %s\n",
+        done, run, (unsigned long long)o.seed, steps.c_str());
     return 0;
 }
