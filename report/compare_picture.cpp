@@ -128,6 +128,13 @@ BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* m, PICT
     if (fit < 1) fit = 1;
     shown = data->count <= fit ? data->count : fit - 1;
     lines = data->count <= fit ? (data->count > 0 ? data->count : 1) : fit;
+    /* A few rows in a tall window: thicker bars, up to three lines each,
+     * rather than a strip at the top of an empty picture. */
+    if (data->count <= fit) {
+        int spare = (pic->cy - plan.rowsTop - plan.bottomMargin) / lines;
+        if (spare > 3 * lh) spare = 3 * lh;
+        if (spare > plan.rowHeight) plan.rowHeight = spare;
+    }
 
     /* The names' column as wide as the longest name shown, within reason. */
     nameChars = 4;

@@ -8,9 +8,6 @@
 #include "report/report_ids.h"
 #include "report/result_data.h"
 
-#define GRAPH_BANDS 0
-#define GRAPH_COMPARE 1
-
 /* Pixels around the buttons of the strip. */
 #define STRIP_MARGIN 6
 /* The smallest window, pixels: a picture still readable. */
@@ -21,15 +18,19 @@
 static int graphKind;
 static COMPAREPICTURE compareData;
 
+void ChooseGraph(int kind, const COMPAREPICTURE* data) {
+    graphKind = kind;
+    if (data) compareData = *data;
+}
+
 void OpenBandGraph(HWND hOwner) {
     if (wizard.method != METHOD_OCTAVE_BAND) return;
-    graphKind = GRAPH_BANDS;
+    ChooseGraph(GRAPH_BANDS, NULL);
     DialogBox(hInst, "IDD_GRAFICO_BANDE", hOwner, GRAFICO_DLGPROC);
 }
 
 void OpenCompareGraph(HWND hOwner, const COMPAREPICTURE* data) {
-    graphKind = GRAPH_COMPARE;
-    compareData = *data;
+    ChooseGraph(GRAPH_COMPARE, data);
     DialogBox(hInst, "IDD_GRAFICO_CONFRONTO", hOwner, GRAFICO_DLGPROC);
 }
 
@@ -40,8 +41,7 @@ static int ButtonHeight(HWND hDlg) {
     return rc.bottom - rc.top;
 }
 
-/* The picture's part of the client area. */
-static void GetPictureArea(HWND hDlg, RECT* lprc) {
+void GetPictureArea(HWND hDlg, RECT* lprc) {
     GetClientRect(hDlg, lprc);
     lprc->bottom -= ButtonHeight(hDlg) + 2 * STRIP_MARGIN;
     if (lprc->bottom < lprc->top) lprc->bottom = lprc->top;
@@ -66,7 +66,7 @@ static void PlaceButtons(HWND hDlg, int cx, int cy) {
     }
 }
 
-static BOOL LayoutGraph(HDC hdc, int cx, int cy, PICTURE* pic) {
+BOOL LayoutGraph(HDC hdc, int cx, int cy, PICTURE* pic) {
     PICTMETRICS metrics;
     BANDPICTURE bands;
 

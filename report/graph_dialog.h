@@ -10,4 +10,16 @@ void OpenBandGraph(HWND hOwner);
 /* "&Grafico" of the comparison: its rows, as data names them. */
 void OpenCompareGraph(HWND hOwner, const COMPAREPICTURE* data);
 
+#define GRAPH_BANDS 0
+#define GRAPH_COMPARE 1
+
+/* What the next window of GRAFICO_DLGPROC shows: the bands of the result,
+ * or the comparison data describes. */
+void ChooseGraph(int kind, const COMPAREPICTURE* data);
+
+/* The picture's part of the client area of the window hDlg. */
+void GetPictureArea(HWND hDlg, RECT* lprc);
+/* The picture chosen, laid out for cx by cy in the font selected into hdc. */
+BOOL LayoutGraph(HDC hdc, int cx, int cy, PICTURE* pic);
+
 BOOL CALLBACK GRAFICO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

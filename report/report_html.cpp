@@ -61,6 +61,9 @@ void AppendReportHead(REPORTTEXT* out, LPCSTR title) {
            "th, td { border: 1px solid #808080; padding: 1.5pt 5pt; text-align: left; vertical-align: top; }\n"
            "th { background: #e0e0e0; }\n"
            ".num { text-align: right; white-space: nowrap; }\n"
+           /* Headings of number columns may wrap: a table of six columns
+            * must still fit the width of an A4 page. */
+           "th.num { white-space: normal; }\n"
            "tr, .figure { page-break-inside: avoid; break-inside: avoid; }\n"
            ".figure { margin: 6pt 0; }\n"
            ".figure svg { max-width: 100%; height: auto; display: block; }\n"
