@@ -387,7 +387,7 @@ BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
     AppendSentence(out, data);
 
     if (data->compareCount > 0) {
-        Append(out, "<h2>Confronto con l'archivio</h2>\n<p>Metodo ");
+        Append(out, "<h2>Confronto con l'archivio</h2>\n<p>Metodo di calcolo: ");
         AppendHtmlText(out, MethodName(data->method));
         Appendf(out, ", livello d'azione %s dBA.</p>\n", Lv(data->actionLevel));
         comparison.method = data->method;

@@ -309,7 +309,7 @@ TEST(Report, HoldsTheComparisonShown) {
     ASSERT_NE(i, std::string::npos);
     EXPECT_LT(b, t);
     EXPECT_LT(t, i);
-    EXPECT_NE(page.find("<p>Metodo Banda d&#39;ottava, livello d'azione 85.0 dBA.</p>"), std::string::npos);
+    EXPECT_NE(page.find("<p>Metodo di calcolo: Banda d&#39;ottava, livello d'azione 85.0 dBA.</p>"), std::string::npos);
     const std::vector<std::string> svgs = Svgs(page);
     ASSERT_EQ(svgs.size(), 2u);
     EXPECT_NE(svgs[1].find(">Tappo &lt;&amp;&quot;&gt;</text>"), std::string::npos);

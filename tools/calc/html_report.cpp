@@ -120,7 +120,7 @@ void HtmlReport::flushGroup() {
     if (rows_.empty()) return;
     REPORTTEXT text;
     InitReportText(&text);
-    Append(&text, "<h3>Metodo ");
+    Append(&text, "<h3>Metodo di calcolo: ");
     AppendHtmlText(&text, MethodName(method_));
     Append(&text, "</h3>\n");
     NameContext context{&protectors_, &pictureNames_};

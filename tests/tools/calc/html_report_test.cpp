@@ -103,9 +103,9 @@ TEST_F(CalcHtml, IsASectionPerNoiseAndATablePerMethod) {
     EXPECT_EQ(Count(html, "<h2>"), 2u);
     // The first noise has every value: five methods; the second LAeq and
     // LCeq: all but the octave band.
-    EXPECT_EQ(Count(html, "<h3>Metodo "), 9u);
-    EXPECT_EQ(Count(html, "<h3>Metodo Banda d&#39;ottava</h3>"), 1u);
-    EXPECT_EQ(Count(html, "<h3>Metodo SNR &lt;corretto&gt;</h3>"), 2u);
+    EXPECT_EQ(Count(html, "<h3>Metodo di calcolo: "), 9u);
+    EXPECT_EQ(Count(html, "<h3>Metodo di calcolo: Banda d&#39;ottava</h3>"), 1u);
+    EXPECT_EQ(Count(html, "<h3>Metodo di calcolo: SNR &lt;corretto&gt;</h3>"), 2u);
     EXPECT_EQ(Count(html, "<svg "), 9u);
     EXPECT_EQ(Count(html, "<td class=\"name\">Cuffia &quot;\xE0&quot; &lt;&amp;&gt;</td>"), 9u);
     std::set<std::string> ids;
