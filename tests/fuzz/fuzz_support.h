@@ -18,9 +18,16 @@ namespace fuzz {
     std::abort();
 }
 
-inline void require(bool condition, std::string_view what) {
-    if (!condition) fail(what);
-}
+}  // namespace fuzz
+
+// Fails with the message when the condition does not hold; the message is
+// only made then, so a check costs nothing more than its condition.
+#define FUZZ_REQUIRE(condition, message)         \
+    do {                                         \
+        if (!(condition)) ::fuzz::fail(message); \
+    } while (false)
+
+namespace fuzz {
 
 // Bytes as C escapes, for a message about them.
 inline std::string escaped(std::string_view bytes) {

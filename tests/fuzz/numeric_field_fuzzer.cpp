@@ -23,7 +23,6 @@
 namespace {
 
 using fuzz::escaped;
-using fuzz::require;
 
 constexpr int kFieldId = 1007;
 constexpr int kOtherId = 3;
@@ -79,7 +78,7 @@ Dialog& fieldDialog() {
                                                        8,       items,
                                                        2};
         d.dialog = win16::createDialogFromTemplate(win16::sys().instance(), dialog, 0, FieldDlgProc);
-        require(d.dialog != 0, "the dialog is made");
+        FUZZ_REQUIRE(d.dialog != 0, "the dialog is made");
         ShowWindow(d.dialog, SW_SHOW);
         d.field = GetDlgItem(d.dialog, kFieldId);
         d.other = GetDlgItem(d.dialog, kOtherId);
@@ -115,14 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The pure reading: at most seven characters, as atof reads them.
     const std::string text = input.substr(0, std::min(input.find('\0'), kMaxText));
     const std::string first7 = text.substr(0, 7);
-    require(same(LevelFieldValue(text.c_str()), std::atof(first7.c_str())),
-            "the value of the first seven characters: " + escaped(text));
+    FUZZ_REQUIRE(same(LevelFieldValue(text.c_str()), std::atof(first7.c_str())),
+                 "the value of the first seven characters: " + escaped(text));
 
     Dialog& d = fieldDialog();
     SetFocus(d.other);
     SetWindowText(d.field, text.c_str());
     const std::string held = textOf(d.field);
-    require(held == text, "the field holds what was put in: " + escaped(text));
+    FUZZ_REQUIRE(held == text, "the field holds what was put in: " + escaped(text));
     d.boxes.opened = d.boxes.closed = 0;
     d.boxes.asExpected = true;
 
@@ -130,29 +129,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t bad = first7.find_first_not_of("0123456789. ");
     const std::string what = escaped(text);
     if (text.empty()) {
-        require(result == 0 && d.boxes.opened == 0 && textOf(d.field).empty(), "an empty field: no box, 0");
+        FUZZ_REQUIRE(result == 0 && d.boxes.opened == 0 && textOf(d.field).empty(), "an empty field: no box, 0");
     } else if (bad == std::string::npos) {
-        for (const char c : first7) require(numeric(c), "a passed field holds only digits, points and blanks");
-        require(result == 1, "passes: " + what);
-        require(d.boxes.opened == 0, "no box for a passing field: " + what);
-        require(textOf(d.field) == text, "a passing field is not touched: " + what);
-        require(GetFocus() == d.other, "a passing field does not take the focus: " + what);
+        for (const char c : first7) FUZZ_REQUIRE(numeric(c), "a passed field holds only digits, points and blanks");
+        FUZZ_REQUIRE(result == 1, "passes: " + what);
+        FUZZ_REQUIRE(d.boxes.opened == 0, "no box for a passing field: " + what);
+        FUZZ_REQUIRE(textOf(d.field) == text, "a passing field is not touched: " + what);
+        FUZZ_REQUIRE(GetFocus() == d.other, "a passing field does not take the focus: " + what);
     } else {
-        require(result == 0, "refused: " + what);
-        require(d.boxes.opened == 1 && d.boxes.closed == 1 && d.boxes.asExpected, "one box, its words: " + what);
-        require(textOf(d.field) == text.substr(0, bad), "the field cut before " + std::to_string(bad) + ": " + what);
-        require(GetFocus() == d.field, "the refused field has the focus: " + what);
+        FUZZ_REQUIRE(result == 0, "refused: " + what);
+        FUZZ_REQUIRE(d.boxes.opened == 1 && d.boxes.closed == 1 && d.boxes.asExpected, "one box, its words: " + what);
+        FUZZ_REQUIRE(textOf(d.field) == text.substr(0, bad),
+                     "the field cut before " + std::to_string(bad) + ": " + what);
+        FUZZ_REQUIRE(GetFocus() == d.field, "the refused field has the focus: " + what);
         const LRESULT selection = SendMessage(d.field, EM_GETSEL, 0, 0);
-        require(LOWORD(selection) == bad && HIWORD(selection) == bad, "the caret at the cut: " + what);
+        FUZZ_REQUIRE(LOWORD(selection) == bad && HIWORD(selection) == bad, "the caret at the cut: " + what);
     }
     const std::string now = textOf(d.field);
-    require(same(ReadLevelField(d.dialog, kFieldId), std::atof(now.substr(0, 7).c_str())),
-            "the field's value as read: " + escaped(now));
+    FUZZ_REQUIRE(same(ReadLevelField(d.dialog, kFieldId), std::atof(now.substr(0, 7).c_str())),
+                 "the field's value as read: " + escaped(now));
 
     // Whatever the box left behind, so the next input starts from nothing.
     MSG m;
     for (int i = 0; PeekMessage(&m, 0, 0, 0, PM_REMOVE); ++i) {
-        require(i < 10000, "the queue empties");
+        FUZZ_REQUIRE(i < 10000, "the queue empties");
         DispatchMessage(&m);
     }
     return 0;

@@ -29,7 +29,6 @@
 namespace {
 
 using fuzz::escaped;
-using fuzz::require;
 
 constexpr std::string_view kBlanks = " \t\r\v\f";
 constexpr std::size_t kMaxSections = 16;
@@ -88,23 +87,25 @@ public:
     // The key's value, checked against every cut buffer and the defaults;
     // nothing when the key is absent.
     std::optional<std::string> value(const std::string& section, const std::string& key) {
-        const std::string what = describe(section, key);
         const std::string first = read(section.c_str(), key.c_str(), "\x01", room_);
         const std::string second = read(section.c_str(), key.c_str(), "\x02 \t", room_);
         const bool present = first == second;
-        if (!present) require(first == "\x01" && second == "\x02", "the default as given, blanks cut: " + what);
+        if (!present)
+            FUZZ_REQUIRE(first == "\x01" && second == "\x02",
+                         "the default as given, blanks cut: " + describe(section, key));
         for (const int size : {1, 2, 3, 8}) {
             const std::string cut = read(section.c_str(), key.c_str(), "\x01", size);
-            require(cut == first.substr(0, std::size_t(size - 1)), "a value cut to its buffer: " + what);
+            FUZZ_REQUIRE(cut == first.substr(0, std::size_t(size - 1)),
+                         "a value cut to its buffer: " + describe(section, key));
         }
         const unsigned expected7 = present ? leadingInteger(first) : 7u;
         const unsigned expectedMinus = present ? leadingInteger(first) : 65533u;
-        require(GetPrivateProfileInt(section.c_str(), key.c_str(), 7, path_.c_str()) == expected7,
-                "the integer of " + what);
-        require(GetPrivateProfileInt(section.c_str(), key.c_str(), -3, path_.c_str()) == expectedMinus,
-                "the integer, or its default, of " + what);
-        require(read(upper(section).c_str(), upper(key).c_str(), "\x01", room_) == first,
-                "the names in capitals: " + what);
+        FUZZ_REQUIRE(GetPrivateProfileInt(section.c_str(), key.c_str(), 7, path_.c_str()) == expected7,
+                     "the integer of " + describe(section, key));
+        FUZZ_REQUIRE(GetPrivateProfileInt(section.c_str(), key.c_str(), -3, path_.c_str()) == expectedMinus,
+                     "the integer, or its default, of " + describe(section, key));
+        FUZZ_REQUIRE(read(upper(section).c_str(), upper(key).c_str(), "\x01", room_) == first,
+                     "the names in capitals: " + describe(section, key));
         if (present) return first;
         return std::nullopt;
     }
@@ -112,16 +113,16 @@ public:
     // The section's key names, checked against cut buffers.
     std::vector<std::string> keys(const std::string& section) {
         const std::string list = readList(section.c_str(), room_);
-        require(list.empty() || list.back() == '\0', "each key name ends in a NUL: " + escaped(section));
+        FUZZ_REQUIRE(list.empty() || list.back() == '\0', "each key name ends in a NUL: " + escaped(section));
         for (const int size : {1, 2, 3, 5, 9}) {
             const std::string cut = readList(section.c_str(), size);
             if (list.size() + 1 <= std::size_t(size)) {
-                require(cut == list, "a key list with room enough: " + escaped(section));
+                FUZZ_REQUIRE(cut == list, "a key list with room enough: " + escaped(section));
             } else if (size < 2) {
-                require(cut.empty(), "a key list in one byte: " + escaped(section));
+                FUZZ_REQUIRE(cut.empty(), "a key list in one byte: " + escaped(section));
             } else {
-                require(cut.size() == std::size_t(size - 2) && list.compare(0, cut.size(), cut) == 0 && secondNul_,
-                        "a key list cut to its buffer, ending in two NULs: " + escaped(section));
+                FUZZ_REQUIRE(cut.size() == std::size_t(size - 2) && list.compare(0, cut.size(), cut) == 0 && secondNul_,
+                             "a key list cut to its buffer, ending in two NULs: " + escaped(section));
             }
         }
         std::vector<std::string> names;
@@ -138,20 +139,21 @@ public:
     void noSection() {
         for (const char* key : {static_cast<const char*>(nullptr), "k"}) {
             std::vector<char> buffer(4, '\x5A');
-            require(GetPrivateProfileString(nullptr, key, "d", buffer.data(), int(buffer.size()), path_.c_str()) == 0 &&
-                        buffer[0] == '\0' && buffer[1] == '\0',
-                    "no section: an empty list");
+            FUZZ_REQUIRE(
+                GetPrivateProfileString(nullptr, key, "d", buffer.data(), int(buffer.size()), path_.c_str()) == 0 &&
+                    buffer[0] == '\0' && buffer[1] == '\0',
+                "no section: an empty list");
         }
-        require(GetPrivateProfileInt(nullptr, "k", 9, path_.c_str()) == 9, "no section: the default integer");
+        FUZZ_REQUIRE(GetPrivateProfileInt(nullptr, "k", 9, path_.c_str()) == 9, "no section: the default integer");
     }
 
 private:
     std::string read(const char* section, const char* key, const char* defaultValue, int size) {
         std::vector<char> buffer(std::size_t(size), '\x5A');  // exactly its size: ASan sees a byte beyond it
         const int n = GetPrivateProfileString(section, key, defaultValue, buffer.data(), size, path_.c_str());
-        require(n >= 0 && n < size && buffer[std::size_t(n)] == '\0', "a value and its count within the buffer");
+        FUZZ_REQUIRE(n >= 0 && n < size && buffer[std::size_t(n)] == '\0', "a value and its count within the buffer");
         const std::string text(buffer.data(), std::size_t(n));
-        require(text.find('\0') == text.npos, "a value holds no NUL");
+        FUZZ_REQUIRE(text.find('\0') == text.npos, "a value holds no NUL");
         return text;
     }
 
@@ -159,7 +161,8 @@ private:
     std::string readList(const char* section, int size) {
         std::vector<char> buffer(std::size_t(size), '\x5A');
         const int n = GetPrivateProfileString(section, nullptr, "d", buffer.data(), size, path_.c_str());
-        require(n >= 0 && n < size && buffer[std::size_t(n)] == '\0', "a key list and its count within the buffer");
+        FUZZ_REQUIRE(n >= 0 && n < size && buffer[std::size_t(n)] == '\0',
+                     "a key list and its count within the buffer");
         secondNul_ = n + 1 < size && buffer[std::size_t(n + 1)] == '\0';
         return std::string(buffer.data(), std::size_t(n));
     }
@@ -220,23 +223,23 @@ void requireOnlyItsLines(const std::string& before, const std::string& after, bo
         while (tail < was.size() - head && tail < is.size() - head &&
                was[was.size() - 1 - tail] == is[is.size() - 1 - tail])
             ++tail;
-        require(was.size() - head - tail <= 1 && is.size() - head - tail <= 2,
-                "a value set changes one line or adds its own: " + what);
+        FUZZ_REQUIRE(was.size() - head - tail <= 1 && is.size() - head - tail <= 2,
+                     "a value set changes one line or adds its own: " + what);
     } else {
         std::size_t i = 0;
         for (const std::string& line : was)
             if (i < is.size() && is[i] == line) ++i;
-        require(i == is.size() && is.size() < was.size(), "a removal only takes lines out: " + what);
+        FUZZ_REQUIRE(i == is.size() && is.size() < was.size(), "a removal only takes lines out: " + what);
     }
     const auto firstEnd = before.find('\n');
     const bool lfFile = firstEnd != before.npos && (firstEnd == 0 || before[firstEnd - 1] != '\r');
     // A CR that ended the file without a LF is followed by one once a line comes after it.
     const std::size_t endedByCr = !before.empty() && before.back() == '\r' ? 1 : 0;
     if (lfFile)
-        require(count(after, "\r\n") <= count(before, "\r\n") + endedByCr, "an LF file gets no CR LF: " + what);
+        FUZZ_REQUIRE(count(after, "\r\n") <= count(before, "\r\n") + endedByCr, "an LF file gets no CR LF: " + what);
     else
-        require(count(after, "\n") - count(after, "\r\n") <= count(before, "\n") - count(before, "\r\n"),
-                "a CR LF file gets no lone LF: " + what);
+        FUZZ_REQUIRE(count(after, "\n") - count(after, "\r\n") <= count(before, "\n") - count(before, "\r\n"),
+                     "a CR LF file gets no lone LF: " + what);
 }
 
 bool breaksALine(std::string_view s) { return s.find_first_of("\r\n") != s.npos; }
@@ -265,8 +268,8 @@ Snapshot readAll(Reader& reader, const std::set<std::string>& sections,
             keys.insert(name);
             // A name cut at a NUL of the file is listed but can't be asked for.
             if (!nulInFile)
-                require(reader.value(section, name).has_value(),
-                        "a listed key has a value: " + describe(section, name));
+                FUZZ_REQUIRE(reader.value(section, name).has_value(),
+                             "a listed key has a value: " + describe(section, name));
         }
         for (const std::string& key : keys) values[{section, key}] = reader.value(section, key);
     }
@@ -295,7 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << file;
-        require(out.good(), "the input written to " + path);
+        FUZZ_REQUIRE(out.good(), "the input written to " + path);
     }
 
     const bool nulInFile = file.find('\0') != file.npos;
@@ -329,9 +332,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool expected = representable(section, writtenKey, writtenValue);
     const BOOL written = WritePrivateProfileString(section.c_str(), writtenKey ? writtenKey->c_str() : nullptr,
                                                    writtenValue ? writtenValue->c_str() : nullptr, path.c_str());
-    require(bool(written) == expected, (expected ? "refused: " : "accepted: ") + what);
+    FUZZ_REQUIRE(bool(written) == expected, (expected ? "refused: " : "accepted: ") + what);
     if (!written) {
-        require(fileBytes(path) == file, "a refused write left the file as it was: " + what);
+        FUZZ_REQUIRE(fileBytes(path) == file, "a refused write left the file as it was: " + what);
         return 0;
     }
 
@@ -347,24 +350,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (fresh) win16::profileStore().reset();
         const std::string from = fresh ? " (read anew)" : " (after the write)";
         const Snapshot now = readAll(reader, sections, askedKeys, nulInFile);
-        for (const auto& [name, value] : now) {
-            const std::string which = describe(name.first, name.second) + " after " + what + from;
+        for (const auto& entry : now) {
+            const auto& [name, value] = entry;
+            const auto which = [&] {
+                return describe(entry.first.first, entry.first.second) + " after " + what + from;
+            };
             if (!isTarget(name.first, name.second)) {
                 const auto was = before.find(name);
-                if (was != before.end()) require(value == was->second, "another key kept its value: " + which);
+                if (was != before.end()) FUZZ_REQUIRE(value == was->second, "another key kept its value: " + which());
             } else if (writtenValue) {
-                require(value == asRead(*writtenValue), "the value reads back: " + which);
+                FUZZ_REQUIRE(value == asRead(*writtenValue), "the value reads back: " + which());
             } else {
-                require(!value, "the key is gone: " + which);
+                FUZZ_REQUIRE(!value, "the key is gone: " + which());
             }
         }
-        if (!writtenKey) require(reader.keys(section).empty(), "the section has no keys left: " + what + from);
+        if (!writtenKey) FUZZ_REQUIRE(reader.keys(section).empty(), "the section has no keys left: " + what + from);
     }
 
     // The same write again changes nothing, and leaves the file as it is.
-    require(WritePrivateProfileString(section.c_str(), writtenKey ? writtenKey->c_str() : nullptr,
-                                      writtenValue ? writtenValue->c_str() : nullptr, path.c_str()),
-            "the write repeated: " + what);
-    require(fileBytes(path) == after, "a write that changes nothing left the file alone: " + what);
+    FUZZ_REQUIRE(WritePrivateProfileString(section.c_str(), writtenKey ? writtenKey->c_str() : nullptr,
+                                           writtenValue ? writtenValue->c_str() : nullptr, path.c_str()),
+                 "the write repeated: " + what);
+    FUZZ_REQUIRE(fileBytes(path) == after, "a write that changes nothing left the file alone: " + what);
     return 0;
 }
