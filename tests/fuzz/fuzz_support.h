@@ -1,15 +1,14 @@
 // What the fuzzers share: a failed property aborts with a message (libFuzzer
-// keeps the input that did it), and a folder of the process's own that is
-// gone when it exits.
+// keeps the input that did it), and a folder of the process's own.
 #pragma once
 
-#include <unistd.h>
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 namespace fuzz {
 
@@ -48,20 +47,14 @@ inline std::string escaped(std::string_view bytes) {
     return out + "\"";
 }
 
-// A new folder for this process, in memory where the machine has one (every
-// profile write is flushed to its disk), removed at exit.
+// A new folder for this process in the temporary folder ($TMPDIR, which
+// scripts/fuzz points at a folder of its own, in memory where the machine
+// has it, and removes afterwards: libFuzzer ends a process without running
+// its exit handlers).
 inline const std::filesystem::path& processFolder() {
     static const std::filesystem::path folder = [] {
-        std::error_code error;
-        std::filesystem::path base = "/dev/shm";
-        if (!std::filesystem::is_directory(base, error) || ::access(base.c_str(), W_OK) != 0)
-            base = std::filesystem::temp_directory_path();
-        std::string pattern = (base / "kalto-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) fail("no temporary folder in " + base.string());
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(processFolder(), ignored);
-        });
+        std::string pattern = (std::filesystem::temp_directory_path() / "kalto-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) fail("no temporary folder: " + pattern);
         return std::filesystem::path(pattern);
     }();
     return folder;

@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         // File names are only named, never read (that is loadFiles): the
         // folder they resolve against need not exist.
-        model = rc::parseText(text, kScript, fuzz::processFolder());
+        model = rc::parseText(text, kScript, "res");
     } catch (const rc::Error& e) {
         requireLine(e.line(), lines, "an error");
         FUZZ_REQUIRE(!e.message().empty(), "an error says what is wrong");
