@@ -172,15 +172,26 @@ private:
     bool secondNul_ = false;  // the last list read had a NUL after its count
 };
 
+// The lines as the profile reads them: each ends at LF, CR LF or a CR alone.
+std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == text.npos) break;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return lines;
+}
+
 // The section names the file seems to hold, and the key names under each,
 // found without the store: a rough reading is enough to aim the questions.
 // Each is cut at a NUL, as the API's names are.
 std::vector<std::pair<std::string, std::vector<std::string>>> namesIn(std::string_view text) {
     std::vector<std::pair<std::string, std::vector<std::string>>> found;
-    while (!text.empty() && found.size() < kMaxSections) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == text.npos ? std::string_view{} : text.substr(end + 1);
+    for (const std::string& line : linesOf(text)) {
+        if (found.size() == kMaxSections) break;
         const std::string t = trimmed(line);
         if (!t.empty() && t[0] == '[') {
             found.push_back({t.substr(1, t.find(']') - 1).c_str(), {}});
@@ -189,21 +200,6 @@ std::vector<std::pair<std::string, std::vector<std::string>>> namesIn(std::strin
         }
     }
     return found;
-}
-
-// The file's lines without their ends and the CRs before them: a last line
-// without an end that a write ends keeps its bytes, but a CR of its own then
-// reads as part of the end.
-std::vector<std::string> linesOf(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        text = end == text.npos ? std::string_view{} : text.substr(end + 1);
-    }
-    return lines;
 }
 
 std::size_t count(std::string_view text, std::string_view what) {
