@@ -152,7 +152,7 @@ BOOL ProtectorNameTaken(LPCSTR lpszName, LPCSTR lpszOldName, LPCSTR lpszPath) {
 
 /* ---- Appending, undone when a write fails ----------------------------------- */
 
-/* A key as it was before an append wrote it. */
+/* A key as it was before an append or a change wrote it. */
 typedef struct tagKEYBEFORE {
     LPCSTR lpszSection;
     LPCSTR lpszKey;
@@ -245,7 +245,29 @@ BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
 
 /* ---- Replacing and deleting ------------------------------------------------- */
 
-void ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath) {
+/* The protector's index entry and value keys as they are, before a change. */
+static void RememberProtector(LPCSTR lpszName, LPCSTR lpszNumber, KEYBEFORE* lpIndex, KEYBEFORE* lpValues,
+                              LPCSTR lpszPath) {
+    int k;
+
+    RememberKey(lpIndex, INDEX_SECTION, lpszNumber, lpszPath);
+    for (k = 0; k < PROTECTOR_VALUES; k++) RememberKey(&lpValues[k], lpszName, ProtectorKeys[k], lpszPath);
+}
+
+/* Puts the protector back as it was remembered, after a change that failed
+ * half way: what the change wrote under lpszWritten goes, the index entry
+ * and the values come back (the section at the end of the file). */
+static void RestoreProtector(LPCSTR lpszWritten, const KEYBEFORE* lpIndex, const KEYBEFORE* lpValues, LPCSTR lpszPath) {
+    int k;
+
+    if (lpszWritten) WritePrivateProfileString(lpszWritten, NULL, NULL, lpszPath);
+    RestoreKey(lpIndex, lpszPath);
+    for (k = 0; k < PROTECTOR_VALUES; k++)
+        if (lpValues[k].bPresent) RestoreKey(&lpValues[k], lpszPath);
+}
+
+BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath) {
+    static KEYBEFORE index, values[PROTECTOR_VALUES];
     char szNumber[NUMBER_TEXT_LEN];
     char szText[VALUE_TEXT_LEN + 1];
     WORD i, j;
@@ -253,29 +275,46 @@ void ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
 
     /* The file changed since the list was filled: the dialog fills it anew. */
     i = FindProtectorIndex(lpszOldName, lpszPath);
-    if (i == 0) return;
+    if (i == 0) return TRUE;
     /* The dialog refuses both with a box before it gets here. */
-    if (!ProtectorNameStorable(lpszNewName)) return;
+    if (!ProtectorNameStorable(lpszNewName)) return FALSE;
     j = FindProtectorIndex(lpszNewName, lpszPath);
-    if (j != 0 && j != i) return;
+    if (j != 0 && j != i) return FALSE;
 
-    WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath);
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    WritePrivateProfileString(INDEX_SECTION, szNumber, lpszNewName, lpszPath);
+    RememberProtector(lpszOldName, szNumber, &index, values, lpszPath);
+    /* Each write replaces the file whole: the first that fails changed
+     * nothing, and what the ones before it did is taken back, so that a
+     * full disk never costs the protector its values. */
+    if (!WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) return FALSE;
+    if (!WritePrivateProfileString(INDEX_SECTION, szNumber, lpszNewName, lpszPath)) {
+        RestoreProtector(NULL, &index, values, lpszPath);
+        return FALSE;
+    }
     for (k = 0; k < PROTECTOR_VALUES; k++) {
         strncpy(szText, lpszValues[k], VALUE_TEXT_LEN);
         szText[VALUE_TEXT_LEN] = '\0';
-        WritePrivateProfileString(lpszNewName, ProtectorKeys[k], szText, lpszPath);
+        if (!WritePrivateProfileString(lpszNewName, ProtectorKeys[k], szText, lpszPath)) {
+            RestoreProtector(lpszNewName, &index, values, lpszPath);
+            return FALSE;
+        }
     }
+    return TRUE;
 }
 
-void DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
+BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
+    static KEYBEFORE index, values[PROTECTOR_VALUES];
     char szNumber[NUMBER_TEXT_LEN];
     WORD i;
 
     i = FindProtectorIndex(lpszName, lpszPath);
-    if (i == 0) return;
-    WritePrivateProfileString(lpszName, NULL, NULL, lpszPath);
+    if (i == 0) return TRUE;
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    WritePrivateProfileString(INDEX_SECTION, szNumber, NULL, lpszPath);
+    RememberProtector(lpszName, szNumber, &index, values, lpszPath);
+    if (!WritePrivateProfileString(lpszName, NULL, NULL, lpszPath)) return FALSE;
+    if (!WritePrivateProfileString(INDEX_SECTION, szNumber, NULL, lpszPath)) {
+        RestoreProtector(NULL, &index, values, lpszPath);
+        return FALSE;
+    }
+    return TRUE;
 }

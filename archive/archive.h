@@ -54,12 +54,15 @@ WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath);
 BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath);
 /* Gives the protector of the old name the new name and the eleven value
  * texts (first VALUE_TEXT_LEN characters of each), keeping its index number.
- * Changes nothing when the old name is no longer in the index, when the new
- * name can't be stored, or when another index number holds the new name. */
-void ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath);
+ * Changes nothing when the old name is no longer in the index (TRUE: there
+ * is nothing to change), when the new name can't be stored or another index
+ * number holds it (FALSE). FALSE too when the file could not be written: the
+ * protector then keeps its name and values. */
+BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath);
 /* Removes the protector's section and its index entry; changes nothing when
- * the name is no longer in the index. */
-void DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath);
+ * the name is no longer in the index (TRUE). FALSE when the file could not
+ * be written: the protector is then still there. */
+BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath);
 
 /* TRUE when the name reads back from the file exactly as typed, both as a
  * section name and as an index entry. */

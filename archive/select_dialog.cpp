@@ -23,6 +23,11 @@ static const int valueFields[PROTECTOR_VALUES] = {
 /* The add-failure box: the data file could not be written. */
 static LPCSTR const lpszAddFailed =
     "Non è stato possibile memorizzare il DPI nell'archivio: il file dei dati è rimasto com'era."_cp;
+/* The same of a change and of a deletion: the protector is as it was. */
+static LPCSTR const lpszModifyFailed =
+    "Non è stato possibile modificare il DPI nell'archivio: il file dei dati non si può scrivere."_cp;
+static LPCSTR const lpszDeleteFailed =
+    "Non è stato possibile eliminare il DPI dall'archivio: il file dei dati non si può scrivere."_cp;
 
 static BOOL IsValueField(int id) {
     int i;
@@ -134,7 +139,8 @@ static void Modify(HWND hDlg) {
             GetDlgItemText(hDlg, valueFields[i], szTexts[i], VALUE_TEXT_LEN + 1);
             lpszTexts[i] = szTexts[i];
         }
-        ReplaceProtector(szOldName, record.name, lpszTexts, archivePath);
+        if (!ReplaceProtector(szOldName, record.name, lpszTexts, archivePath))
+            MessageBox(hDlg, lpszModifyFailed, ARCHIVE_FAILED_CAPTION, MB_OK);
     }
     FillProtectorList(hDlg, archivePath);
 }
@@ -143,7 +149,8 @@ static void Delete(HWND hDlg) {
     char szName[PROTECTOR_NAME_LEN + 1];
 
     if (!Confirm(hDlg, "Volete eliminare il DPI dalla lista?", szName)) return;
-    if (FindProtectorIndex(szName, archivePath) != 0) DeleteProtector(szName, archivePath);
+    if (FindProtectorIndex(szName, archivePath) != 0 && !DeleteProtector(szName, archivePath))
+        MessageBox(hDlg, lpszDeleteFailed, ARCHIVE_FAILED_CAPTION, MB_OK);
     FillProtectorList(hDlg, archivePath);
 }
 

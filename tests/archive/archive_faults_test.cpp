@@ -206,12 +206,12 @@ struct UndoCase {
     const char* name;
 };
 
-class UndoTest : public ArchiveTest, public ::testing::WithParamInterface<UndoCase> {
+// The first failed write of the run tells the user in a message box: Enter
+// answers it, and the operation goes on to undo what it wrote.
+class FailingWriteTest : public ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        // The first failed write of the run tells the user in a message box:
-        // Enter answers it, and the append goes on to undo what it wrote.
         driver->setIdleHandler([this] {
             win16::InputEvent e;
             e.kind = win16::InputKind::KeyDown;
@@ -222,6 +222,10 @@ protected:
             return true;
         });
     }
+};
+
+class UndoTest : public FailingWriteTest, public ::testing::WithParamInterface<UndoCase> {
+protected:
     void start() {
         if (GetParam().before) {
             put(*GetParam().before);
@@ -279,6 +283,49 @@ INSTANTIATE_TEST_SUITE_P(
                                "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n[Orfano]\r\n0=1.0\r\nS=2\r\nX=keep\r\n", "Orfano"},
                       UndoCase{"an entry above Ultimo", "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n2=Oltre\r\n", "Nuovo"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// ---- A change or a deletion the file can't take keeps the protector -------------
+
+// The file may grow by no byte: a change to a longer name and longer values
+// fails once its writes have taken the protector out and begun to put it
+// back under its new name. It is put back as it was, and the change says so.
+TEST_F(FailingWriteTest, AChangeThatFailsHalfWayKeepsTheProtectorsNameAndValues) {
+    put(kTwo);
+    ProtectorRecord before{};
+    ReadArchiveProtector("Cuffia A", &before, path());
+    LPCSTR longer[PROTECTOR_VALUES] = {"101.5", "102.5", "103.5", "104.5", "105.5", "106.5",
+                                       "107.5", "108.5", "109.5", "110.5", "111.5"};
+    BOOL changed;
+    {
+        FileSizeLimit limit(std::filesystem::file_size(file_));
+        changed = ReplaceProtector("Cuffia A", "Cuffia A con un nome molto lungo", longer, path());
+    }
+    EXPECT_FALSE(changed);
+    EXPECT_NE(FindProtectorIndex("Cuffia A", path()), 0);
+    EXPECT_EQ(FindProtectorIndex("Cuffia A con un nome molto lungo", path()), 0);
+    ProtectorRecord after{};
+    ReadArchiveProtector("Cuffia A", &after, path());
+    for (int k = 0; k < PROTECTOR_VALUES; ++k)
+        EXPECT_EQ(GetProtectorValue(&after, k), GetProtectorValue(&before, k)) << k;
+    // With room it goes through.
+    EXPECT_TRUE(ReplaceProtector("Cuffia A", "Cuffia A con un nome molto lungo", longer, path()));
+    EXPECT_EQ(FindProtectorIndex("Cuffia A", path()), 0);
+}
+
+// A deletion whose first write fails (no file may be written at all) leaves
+// the file byte for byte, and says so.
+TEST_F(FailingWriteTest, ADeletionTheFileCantTakeKeepsTheProtector) {
+    put(kTwo);
+    BOOL deleted;
+    {
+        FileSizeLimit limit(0);
+        deleted = DeleteProtector("Cuffia A", path());
+    }
+    EXPECT_FALSE(deleted);
+    EXPECT_EQ(contents(), kTwo);
+    EXPECT_TRUE(DeleteProtector("Cuffia A", path()));
+    EXPECT_EQ(FindProtectorIndex("Cuffia A", path()), 0);
+}
 
 // ---- The last index number ----------------------------------------------------------
 
