@@ -4,7 +4,9 @@
 // (the profile store keeps its parsed copy while the file's stamp holds), so
 // it costs one parse (BM_ParseFile) when the file is new to the store and a
 // look-up per entry (BM_FillProtectorList, timed with the parsed copy held),
-// not a parse per entry.
+// not a parse per entry. Each iteration is a turn of the message loop, as a
+// command of the archive dialog is in the program: the profile store checks
+// the file once a turn, not once a value.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -81,7 +83,10 @@ Fixture& fixture() {
 void BM_FillProtectorList(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
     FillProtectorList(fixture().dialog(), path.c_str());  // the one parse, outside the timing
-    for (auto _ : state) FillProtectorList(fixture().dialog(), path.c_str());
+    for (auto _ : state) {
+        win16::profileStore().newTurn();
+        FillProtectorList(fixture().dialog(), path.c_str());
+    }
     if (listed != benchIndexed(state.range(0))) state.SkipWithError("the list does not hold every protector");
 }
 
@@ -89,7 +94,10 @@ void BM_FindLastProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
     const std::string last = benchProtectorName(benchIndexed(state.range(0)));
     FindProtectorIndex(last.c_str(), path.c_str());  // the one parse, outside the timing
-    for (auto _ : state) benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
+    for (auto _ : state) {
+        win16::profileStore().newTurn();
+        benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
+    }
     if (FindProtectorIndex(last.c_str(), path.c_str()) != benchIndexed(state.range(0)))
         state.SkipWithError("not found");
 }
@@ -101,6 +109,7 @@ void BM_ReadProtector(benchmark::State& state) {
     ProtectorRecord r{};
     ReadArchiveProtector(last.c_str(), &r, path.c_str());  // the one parse, outside the timing
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         ReadArchiveProtector(last.c_str(), &r, path.c_str());
         benchmark::DoNotOptimize(r);
     }
@@ -114,6 +123,7 @@ void BM_AppendProtector(benchmark::State& state) {
     r.H = r.M = r.L = r.SNR = 25;
     std::snprintf(r.name, sizeof(r.name), "%s", "Nuovo protettore");
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         if (!AppendProtector(&r, path.c_str())) state.SkipWithError("append failed");
         state.PauseTiming();
         fixture().file(state.range(0));
@@ -128,6 +138,7 @@ void BM_ReplaceProtector(benchmark::State& state) {
     LPCSTR second[PROTECTOR_VALUES] = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
     bool odd = false;
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         ReplaceProtector(last.c_str(), last.c_str(), odd ? first : second, path.c_str());
         odd = !odd;
     }
@@ -137,6 +148,7 @@ void BM_DeleteProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
     const std::string last = benchProtectorName(benchIndexed(state.range(0)));
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         DeleteProtector(last.c_str(), path.c_str());
         state.PauseTiming();
         fixture().file(state.range(0));

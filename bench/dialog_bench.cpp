@@ -15,9 +15,12 @@
 #include <string>
 
 #include "app/kalto.h"
+#include "archive/archive_ids.h"
 #include "archive/compare_dialog.h"
+#include "archive/compare_ids.h"
 #include "bench/archive_file.h"
 #include "win16/drivers/headless/headless_driver.h"
+#include "win16/kernel/profile.h"
 #include "win16/resources.h"
 #include "win16/system.h"
 #include "win16/user/dialog.h"
@@ -125,23 +128,36 @@ void repaint(benchmark::State& state, const char* name, DLGPROC proc) {
     DestroyWindow(dlg);
 }
 
-void opening(benchmark::State& state, const char* name, DLGPROC proc) {
+// listId's list must hold every protector once the dialog is open.
+void opening(benchmark::State& state, const char* name, DLGPROC proc, int listId, UINT countMessage) {
+    Fixture& f = fixture();  // the layer starts here
     for (auto _ : state) {
-        HWND dlg = fixture().open(name, proc);
+        // The menu command that opens it starts a turn of the message loop.
+        win16::profileStore().newTurn();
+        HWND dlg = f.open(name, proc);
         if (!dlg) {
             state.SkipWithError("the dialog did not open");
             return;
         }
         state.PauseTiming();
+        const LRESULT listed = SendDlgItemMessage(dlg, listId, countMessage, 0, 0);
         DestroyWindow(dlg);
+        if (listed != kProtectors) {
+            state.SkipWithError("the list does not hold every protector");
+            return;
+        }
         state.ResumeTiming();
     }
 }
 
 void BM_RepaintSelectDialog(benchmark::State& state) { repaint(state, "IDD_SELECT", StepTable[12].lpfnDlgProc); }
 void BM_RepaintComparisonDialog(benchmark::State& state) { repaint(state, "IDD_CONFRONTO", CONFRONTO_DLGPROC); }
-void BM_OpenSelectDialog(benchmark::State& state) { opening(state, "IDD_SELECT", StepTable[12].lpfnDlgProc); }
-void BM_OpenComparisonDialog(benchmark::State& state) { opening(state, "IDD_CONFRONTO", CONFRONTO_DLGPROC); }
+void BM_OpenSelectDialog(benchmark::State& state) {
+    opening(state, "IDD_SELECT", StepTable[12].lpfnDlgProc, IDC_PROTECTOR_LIST, CB_GETCOUNT);
+}
+void BM_OpenComparisonDialog(benchmark::State& state) {
+    opening(state, "IDD_CONFRONTO", CONFRONTO_DLGPROC, IDC_COMPARE_LIST, LB_GETCOUNT);
+}
 
 BENCHMARK(BM_RepaintSelectDialog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintComparisonDialog)->Unit(benchmark::kMicrosecond);
