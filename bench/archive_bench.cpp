@@ -4,7 +4,9 @@
 // (the profile store keeps its parsed copy while the file's stamp holds), so
 // it costs one parse (BM_ParseFile) when the file is new to the store and a
 // look-up per entry (BM_FillProtectorList, timed with the parsed copy held),
-// not a parse per entry.
+// not a parse per entry. Each iteration is a turn of the message loop, as a
+// command of the archive dialog is in the program: the profile store checks
+// the file once a turn, not once a value.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -17,6 +19,7 @@
 #include <string>
 
 #include "archive/archive.h"
+#include "bench/archive_file.h"
 #include "tests/archive/test_list.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/kernel/profile.h"
@@ -33,29 +36,6 @@ LRESULT CALLBACK BenchListProc(HWND h, UINT m, WPARAM w, LPARAM l) {
     }
     if (m == CB_ADDSTRING) return ++listed;
     return DefWindowProc(h, m, w, l);
-}
-
-std::string nameOf(long i) {
-    char name[32];
-    std::snprintf(name, sizeof(name), "Protettore %06ld", i);
-    return name;
-}
-
-// Index numbers are 16-bit, and one is kept free for the append: a file of
-// more protectors indexes the first 65534 of them.
-long indexed(long n) { return n < 65534 ? n : 65534; }
-
-// A data file of n protector sections as appends write them.
-std::string archiveText(long n) {
-    std::string text = "[SETTINGS]\r\nLact=85\r\n[NOMEDPI]\r\nUltimo=" + std::to_string(indexed(n)) + "\r\n";
-    for (long i = 1; i <= indexed(n); i++) text += std::to_string(i) + "=" + nameOf(i) + "\r\n";
-    for (long i = 1; i <= n; i++) {
-        text += "[" + nameOf(i) + "]\r\n";
-        for (const char* line : {"0=20.0", "1=21.0", "2=22.0", "3=23.0", "4=24.0", "5=25.0", "6=26.0", "H=30.0",
-                                 "M=25.0", "L=20.0", "S=28.0"})
-            text += std::string(line) + "\r\n";
-    }
-    return text;
 }
 
 class Fixture {
@@ -80,12 +60,12 @@ public:
     // The path of a file of n protectors, written afresh.
     std::string file(long n) {
         const std::string path = dir_ + "/kalto-" + std::to_string(n) + ".db";
-        if (!texts_.contains(n)) texts_[n] = archiveText(n);
+        if (!texts_.contains(n)) texts_[n] = benchArchiveText(n);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << texts_[n];
         return path;
     }
     const std::string& text(long n) {
-        if (!texts_.contains(n)) texts_[n] = archiveText(n);
+        if (!texts_.contains(n)) texts_[n] = benchArchiveText(n);
         return texts_[n];
     }
 
@@ -103,16 +83,37 @@ Fixture& fixture() {
 void BM_FillProtectorList(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
     FillProtectorList(fixture().dialog(), path.c_str());  // the one parse, outside the timing
-    for (auto _ : state) FillProtectorList(fixture().dialog(), path.c_str());
-    if (listed != indexed(state.range(0))) state.SkipWithError("the list does not hold every protector");
+    for (auto _ : state) {
+        win16::profileStore().newTurn();
+        FillProtectorList(fixture().dialog(), path.c_str());
+    }
+    if (listed != benchIndexed(state.range(0))) state.SkipWithError("the list does not hold every protector");
 }
 
 void BM_FindLastProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
-    const std::string last = nameOf(indexed(state.range(0)));
+    const std::string last = benchProtectorName(benchIndexed(state.range(0)));
     FindProtectorIndex(last.c_str(), path.c_str());  // the one parse, outside the timing
-    for (auto _ : state) benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
-    if (FindProtectorIndex(last.c_str(), path.c_str()) != indexed(state.range(0))) state.SkipWithError("not found");
+    for (auto _ : state) {
+        win16::profileStore().newTurn();
+        benchmark::DoNotOptimize(FindProtectorIndex(last.c_str(), path.c_str()));
+    }
+    if (FindProtectorIndex(last.c_str(), path.c_str()) != benchIndexed(state.range(0)))
+        state.SkipWithError("not found");
+}
+
+// Choosing a protector in the archive dialog reads its eleven values.
+void BM_ReadProtector(benchmark::State& state) {
+    const std::string path = fixture().file(state.range(0));
+    const std::string last = benchProtectorName(benchIndexed(state.range(0)));
+    ProtectorRecord r{};
+    ReadArchiveProtector(last.c_str(), &r, path.c_str());  // the one parse, outside the timing
+    for (auto _ : state) {
+        win16::profileStore().newTurn();
+        ReadArchiveProtector(last.c_str(), &r, path.c_str());
+        benchmark::DoNotOptimize(r);
+    }
+    if (r.SNR != 28) state.SkipWithError("the protector's values were not read");
 }
 
 void BM_AppendProtector(benchmark::State& state) {
@@ -122,6 +123,7 @@ void BM_AppendProtector(benchmark::State& state) {
     r.H = r.M = r.L = r.SNR = 25;
     std::snprintf(r.name, sizeof(r.name), "%s", "Nuovo protettore");
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         if (!AppendProtector(&r, path.c_str())) state.SkipWithError("append failed");
         state.PauseTiming();
         fixture().file(state.range(0));
@@ -131,11 +133,12 @@ void BM_AppendProtector(benchmark::State& state) {
 
 void BM_ReplaceProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
-    const std::string last = nameOf(indexed(state.range(0)));
+    const std::string last = benchProtectorName(benchIndexed(state.range(0)));
     LPCSTR first[PROTECTOR_VALUES] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
     LPCSTR second[PROTECTOR_VALUES] = {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20", "21"};
     bool odd = false;
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         ReplaceProtector(last.c_str(), last.c_str(), odd ? first : second, path.c_str());
         odd = !odd;
     }
@@ -143,8 +146,9 @@ void BM_ReplaceProtector(benchmark::State& state) {
 
 void BM_DeleteProtector(benchmark::State& state) {
     const std::string path = fixture().file(state.range(0));
-    const std::string last = nameOf(indexed(state.range(0)));
+    const std::string last = benchProtectorName(benchIndexed(state.range(0)));
     for (auto _ : state) {
+        win16::profileStore().newTurn();
         DeleteProtector(last.c_str(), path.c_str());
         state.PauseTiming();
         fixture().file(state.range(0));
@@ -161,6 +165,7 @@ void BM_ParseFile(benchmark::State& state) {
 
 BENCHMARK(BM_FillProtectorList) ARCHIVE_SIZES;
 BENCHMARK(BM_FindLastProtector) ARCHIVE_SIZES;
+BENCHMARK(BM_ReadProtector) ARCHIVE_SIZES;
 BENCHMARK(BM_AppendProtector) ARCHIVE_SIZES;
 BENCHMARK(BM_ReplaceProtector) ARCHIVE_SIZES;
 BENCHMARK(BM_DeleteProtector) ARCHIVE_SIZES;

@@ -101,6 +101,7 @@ bool SdlDriver::open(std::string& error) {
         return false;
     }
     sdl_.active = true;
+    trace_.open();
     const char* driver = SDL_GetCurrentVideoDriver();
     if (showsNothing(driver)) {
         error = std::string("Kalto: cannot open the display: SDL's \"") + (driver ? driver : "?") +
@@ -200,11 +201,13 @@ void SdlDriver::present(const Surface& screen, const Rect& dirty) {
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     const SDL_Rect r{area.left * scale_, area.top * scale_, area.width() * scale_, area.height() * scale_};
     SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
+    if (trace_.on()) trace_.present(r.x, r.y, r.w, r.h, false);
 }
 
 void SdlDriver::setTitle(const std::string& utf8) {
     title_ = utf8;
     if (window_) SDL_SetWindowTitle(window_.get(), title_.c_str());
+    if (trace_.on()) trace_.title(title_);
 }
 
 void SdlDriver::setIcon(const Surface& icon, const Surface& mask) {
@@ -346,7 +349,10 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
                 case SDL_WINDOWEVENT_CLOSE: event.kind = InputKind::Close; return true;
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The window surface still holds the last screen.
-                    if (SDL_GetWindowSurface(window_.get())) SDL_UpdateWindowSurface(window_.get());
+                    if (SDL_Surface* s = SDL_GetWindowSurface(window_.get())) {
+                        SDL_UpdateWindowSurface(window_.get());
+                        if (trace_.on()) trace_.present(0, 0, s->w, s->h, true);
+                    }
                     event.kind = InputKind::Expose;
                     return true;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindowSize(event);
@@ -384,6 +390,7 @@ bool SdlDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
                       : SDL_WaitEventTimeout(&e, int(std::min<uint64_t>(timeoutMs - elapsed, INT_MAX)));
         }
         if (!got) return false;
+        if (trace_.on()) trace_.event(e);
         if (translate(e, event)) return true;
     }
 }

@@ -16,6 +16,7 @@
 #include "win16/drivers/sdl/beeper.h"
 #include "win16/drivers/sdl/instance_lock.h"
 #include "win16/drivers/sdl/polled_clock.h"
+#include "win16/drivers/sdl/trace.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -88,6 +89,7 @@ private:
     std::optional<InstanceLock> lock_;
     Beeper beeper_;
     PolledClock clock_;
+    SdlTrace trace_;  // KALTO_TRACE: input events and surface updates, timed
 };
 
 }  // namespace win16
