@@ -85,7 +85,7 @@ static void PaintGraph(HWND hDlg) {
 
     hdc = BeginPaint(hDlg, &ps);
     GetPictureArea(hDlg, &rc);
-    FillRect(hdc, &rc, GetStockObject(WHITE_BRUSH));
+    /* The picture's first item is its white background. */
     if (LayoutGraph(hdc, rc.right - rc.left, rc.bottom - rc.top, &pic)) DrawPicture(hdc, &pic, rc.left, rc.top);
     FreePicture(&pic);
     EndPaint(hDlg, &ps);

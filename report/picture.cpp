@@ -17,8 +17,9 @@ void FreePicture(PICTURE* pic) {
     pic->capacity = 0;
 }
 
-/* A new item, zeroed but for its kind, or NULL when memory ran out. */
-static PICTITEM* NewItem(PICTURE* pic, int kind) {
+/* A new item at its corners or ends, zeroed but for those and its kind, or
+ * NULL when memory ran out. */
+static PICTITEM* NewItem(PICTURE* pic, int kind, int x1, int y1, int x2, int y2) {
     PICTITEM* grown;
     PICTITEM* item;
     int capacity;
@@ -33,6 +34,10 @@ static PICTITEM* NewItem(PICTURE* pic, int kind) {
     item = &pic->items[pic->count++];
     memset(item, 0, sizeof(*item));
     item->kind = kind;
+    item->x1 = x1;
+    item->y1 = y1;
+    item->x2 = x2;
+    item->y2 = y2;
     item->penStyle = PS_NULL;
     item->fillStyle = PIC_FILL_NONE;
     item->hatchBack = PIC_WHITE;
@@ -41,13 +46,9 @@ static PICTITEM* NewItem(PICTURE* pic, int kind) {
 
 BOOL AddPictRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, COLORREF fill, int penStyle,
                  COLORREF pen) {
-    PICTITEM* item = NewItem(pic, PI_RECT);
+    PICTITEM* item = NewItem(pic, PI_RECT, x1, y1, x2, y2);
 
     if (!item) return FALSE;
-    item->x1 = x1;
-    item->y1 = y1;
-    item->x2 = x2;
-    item->y2 = y2;
     item->fillStyle = fillStyle;
     item->fill = fill;
     item->penStyle = penStyle;
@@ -57,13 +58,9 @@ BOOL AddPictRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, CO
 }
 
 BOOL AddPictLine(PICTURE* pic, int x1, int y1, int x2, int y2, int penStyle, int penWidth, COLORREF pen) {
-    PICTITEM* item = NewItem(pic, PI_LINE);
+    PICTITEM* item = NewItem(pic, PI_LINE, x1, y1, x2, y2);
 
     if (!item) return FALSE;
-    item->x1 = x1;
-    item->y1 = y1;
-    item->x2 = x2;
-    item->y2 = y2;
     item->penStyle = penStyle;
     item->penWidth = penWidth;
     item->pen = pen;
@@ -71,12 +68,10 @@ BOOL AddPictLine(PICTURE* pic, int x1, int y1, int x2, int y2, int penStyle, int
 }
 
 BOOL AddPictText(PICTURE* pic, int x, int y, UINT align, BOOL bold, COLORREF color, LPCSTR text) {
-    PICTITEM* item = NewItem(pic, PI_TEXT);
+    PICTITEM* item = NewItem(pic, PI_TEXT, x, y, x, y);
     size_t length = strlen(text);
 
     if (!item) return FALSE;
-    item->x1 = item->x2 = x;
-    item->y1 = item->y2 = y;
     item->align = align;
     item->bold = bold;
     item->pen = color;

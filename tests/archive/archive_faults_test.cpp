@@ -1,12 +1,11 @@
 // What the archive refuses so that no protector's data is lost or corrupted.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <string>
 #include <vector>
 
 #include "tests/archive/archive_fixture.h"
+#include "tests/file_size_limit.h"
 #include "win16/cp1252.h"
 
 namespace {
@@ -179,26 +178,8 @@ TEST_F(ArchiveTest, DeleteWithTheIndexGoneWritesNoKeyZero) {
 // The writes fail for real: the process may write no file larger than a
 // limit, and each write of an append makes the file larger, so a limit just
 // below the size the k-th write gives makes that write fail with the first
-// k - 1 done. Taking writes back shrinks the file, so they pass the limit.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignore, &previous_);
-        ::getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit small{bytes, limit_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &limit_);
-        ::sigaction(SIGXFSZ, &previous_, nullptr);
-    }
-
-private:
-    rlimit limit_{};
-    struct sigaction previous_ {};
-};
+// k - 1 done (tests/file_size_limit.h). Taking writes back shrinks the file,
+// so they pass the limit.
 
 struct UndoCase {
     const char* what;
@@ -212,15 +193,7 @@ class FailingWriteTest : public ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        driver->setIdleHandler([this] {
-            win16::InputEvent e;
-            e.kind = win16::InputKind::KeyDown;
-            e.vk = VK_RETURN;
-            driver->pushEvent(e);
-            e.kind = win16::InputKind::KeyUp;
-            driver->pushEvent(e);
-            return true;
-        });
+        answerBoxesWithEnter();
     }
 };
 

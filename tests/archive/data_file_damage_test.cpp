@@ -105,16 +105,8 @@ class DataFileDamage : public ArchiveTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        // The first failed store of the run is told in a box: Enter answers it.
-        driver->setIdleHandler([this] {
-            win16::InputEvent e;
-            e.kind = win16::InputKind::KeyDown;
-            e.vk = VK_RETURN;
-            driver->pushEvent(e);
-            e.kind = win16::InputKind::KeyUp;
-            driver->pushEvent(e);
-            return true;
-        });
+        // The first failed store of the run is told in a box.
+        answerBoxesWithEnter();
     }
 
     // The file's bytes, or nullopt when no regular file stands there.

@@ -1,8 +1,6 @@
 // Where a report is proposed and how it is written: whole or not at all.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "report/report_file.h"
+#include "tests/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -188,15 +187,11 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldReportWhole) {
     const fs::path target = dir_ / "rapporto.html";
     writeAll(target, "vecchio rapporto");
     const std::string big(1 << 20, 'y');
-    struct rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit small = old;
-    small.rlim_cur = 4096;
-    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int error = WriteReportFile(target.c_str(), big.data(), big.size());
-    setrlimit(RLIMIT_FSIZE, &old);
-    signal(SIGXFSZ, oldHandler);
+    int error;
+    {
+        FileSizeLimit limit(4096);
+        error = WriteReportFile(target.c_str(), big.data(), big.size());
+    }
     EXPECT_EQ(error, EFBIG);
     EXPECT_STREQ(ReportErrorText(error), "si è verificato un errore di scrittura."_cp);
     EXPECT_EQ(readAll(target), "vecchio rapporto");

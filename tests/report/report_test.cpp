@@ -21,16 +21,6 @@
 
 namespace {
 
-// The values of the id attributes of an SVG.
-std::vector<std::string> Ids(const std::string& svg) {
-    std::vector<std::string> ids;
-    for (size_t at = svg.find(" id=\""); at != std::string::npos; at = svg.find(" id=\"", at + 1)) {
-        const size_t start = at + 5;
-        ids.push_back(svg.substr(start, svg.find('"', start) - start));
-    }
-    return ids;
-}
-
 std::string Report(const REPORTDATA& data) {
     REPORTTEXT out;
     InitReportText(&out);
@@ -199,7 +189,7 @@ TEST_P(ReportRoad, IsAPrintablePageInWindows1252) {
     std::set<std::string> ids;
     for (const std::string& svg : Svgs(page)) {
         EXPECT_EQ(xml_check::Check(svg), "");
-        for (const std::string& id : Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
+        for (const std::string& id : xml_check::Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
     }
     // The bands' picture for the octave-band method only.
     EXPECT_EQ(Svgs(page).size(), c.data.method == METHOD_OCTAVE_BAND ? 1u : 0u);

@@ -115,4 +115,14 @@ inline std::string Check(const std::string& text) {
     return "";
 }
 
+// The values of the id attributes of an SVG.
+inline std::vector<std::string> Ids(const std::string& svg) {
+    std::vector<std::string> ids;
+    for (size_t at = svg.find(" id=\""); at != std::string::npos; at = svg.find(" id=\"", at + 1)) {
+        const size_t start = at + 5;
+        ids.push_back(svg.substr(start, svg.find('"', start) - start));
+    }
+    return ids;
+}
+
 }  // namespace xml_check

@@ -1,11 +1,10 @@
 #include "win16/kernel/profile.h"
 
+#include "tests/file_size_limit.h"
 #include "win16/cp1252.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -516,17 +515,8 @@ TEST_P(ProfileFailureTest, LeavesOldFileAndReportsFailure) {
     bool written = true;
     if (GetParam() == Failure::FileSizeLimit) {
         // The new text is larger than the process may write into any file.
-        struct sigaction ignore {};
-        struct sigaction previous {};
-        ignore.sa_handler = SIG_IGN;
-        ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &previous), 0);
-        rlimit limit{};
-        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit small{64, limit.rlim_max};
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        FileSizeLimit limit(64);
         written = store_.writeString("s", "k", std::string(200, 'n'), target);
-        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-        ASSERT_EQ(::sigaction(SIGXFSZ, &previous, nullptr), 0);
     } else {
         written = store_.writeString("s", "k", "new", target);
     }

@@ -77,4 +77,24 @@ std::optional<KeyPress> parseCombo(const std::string& combo) {
     return k;
 }
 
+std::vector<win16::InputEvent> keyEvents(const KeyPress& key) {
+    std::vector<win16::InputEvent> events;
+    win16::InputEvent down;
+    down.kind = win16::InputKind::KeyDown;
+    down.vk = key.vk;
+    down.modifiers = key.modifiers;
+    events.push_back(down);
+    if (!key.text.empty()) {
+        win16::InputEvent t;
+        t.kind = win16::InputKind::Text;
+        t.text = key.text;
+        t.modifiers = key.modifiers;
+        events.push_back(t);
+    }
+    win16::InputEvent up = down;
+    up.kind = win16::InputKind::KeyUp;
+    events.push_back(up);
+    return events;
+}
+
 }  // namespace drive

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "win16/drivers/driver.h"
 
@@ -15,5 +16,9 @@ struct KeyPress {
 };
 
 std::optional<KeyPress> parseCombo(const std::string& combo);
+
+// What a press of it gives the driver: the key down, the text it types (if
+// any), the key up.
+std::vector<win16::InputEvent> keyEvents(const KeyPress& key);
 
 }  // namespace drive

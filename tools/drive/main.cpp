@@ -93,24 +93,6 @@ private:
         finish(2);
     }
 
-    void key(uint16_t vk, unsigned mods, const std::string& text) {
-        win16::InputEvent down;
-        down.kind = win16::InputKind::KeyDown;
-        down.vk = vk;
-        down.modifiers = mods;
-        driver_.pushEvent(down);
-        if (!text.empty()) {
-            win16::InputEvent t;
-            t.kind = win16::InputKind::Text;
-            t.text = text;
-            t.modifiers = mods;
-            driver_.pushEvent(t);
-        }
-        win16::InputEvent up = down;
-        up.kind = win16::InputKind::KeyUp;
-        driver_.pushEvent(up);
-    }
-
     void mouse(win16::InputKind kind, int x, int y, int button = win16::ButtonLeft) {
         win16::InputEvent e;
         e.kind = kind;
@@ -178,7 +160,7 @@ private:
         if (verb == "key") {
             auto k = drive::parseCombo(rest);
             if (!k) error("unknown key " + rest);
-            key(k->vk, k->modifiers, k->text);
+            for (const win16::InputEvent& e : drive::keyEvents(*k)) driver_.pushEvent(e);
         } else if (verb == "type") {
             win16::InputEvent t;
             t.kind = win16::InputKind::Text;

@@ -141,20 +141,7 @@ private:
         auto k = drive::parseCombo(combo);
         if (!k) fail("the soak asked for an unknown key " + combo);
         note("key " + combo);
-        win16::InputEvent down;
-        down.kind = win16::InputKind::KeyDown;
-        down.vk = k->vk;
-        down.modifiers = k->modifiers;
-        driver_.pushEvent(down);
-        if (!k->text.empty()) {
-            win16::InputEvent t;
-            t.kind = win16::InputKind::Text;
-            t.text = k->text;
-            t.modifiers = k->modifiers;
-            driver_.pushEvent(t);
-        }
-        down.kind = win16::InputKind::KeyUp;
-        driver_.pushEvent(down);
+        for (const win16::InputEvent& e : drive::keyEvents(*k)) driver_.pushEvent(e);
     }
 
     void type(const std::string& utf8) {

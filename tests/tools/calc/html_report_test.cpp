@@ -12,19 +12,10 @@
 #include <vector>
 
 #include "tests/report/xml_check.h"
+#include "tests/tools/calc/command_output.h"
 #include "tools/calc/html_report.h"
 
 namespace {
-
-// The values of the id attributes of an SVG.
-std::vector<std::string> Ids(const std::string& svg) {
-    std::vector<std::string> ids;
-    for (size_t at = svg.find(" id=\""); at != std::string::npos; at = svg.find(" id=\"", at + 1)) {
-        const size_t start = at + 5;
-        ids.push_back(svg.substr(start, svg.find('"', start) - start));
-    }
-    return ids;
-}
 
 struct Utf8Case {
     const char* utf8;
@@ -51,17 +42,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"\xF0\x9F\x94\x8A", "&#128266;", "?"},                           // beyond the plane
                       Utf8Case{"a\xFFz", "a&#65533;z", "a?z"},                                  // not UTF-8
                       Utf8Case{"\xC2\x81", "&#129;", "?"}));  // a C1 control, though the page maps a byte to it
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (std::FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof(buffer), p)) > 0) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 size_t Count(const std::string& s, const std::string& what) {
     size_t n = 0;
@@ -112,7 +92,7 @@ TEST_F(CalcHtml, IsASectionPerNoiseAndATablePerMethod) {
     for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
         const std::string svg = html.substr(at, html.find("</svg>", at) + 6 - at);
         EXPECT_EQ(xml_check::Check(svg), "");
-        for (const std::string& id : Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
+        for (const std::string& id : xml_check::Ids(svg)) EXPECT_TRUE(ids.insert(id).second) << id;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/calc/command_output.h"
+
 namespace {
 
 struct AgreementCase {
@@ -30,17 +32,6 @@ struct Result {
     std::string level;  // as shown, without padding; empty when not judged
     std::string word;   // without its final point, or "non valutabile"
 };
-
-std::string Output(const std::string& command) {
-    std::string out;
-    if (std::FILE* p = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof(buffer), p)) > 0) out.append(buffer, n);
-        pclose(p);
-    }
-    return out;
-}
 
 // The comma-separated values of an option of c.noise ("--lceq 95").
 std::vector<std::string> NoiseValues(const std::string& noise, const std::string& option) {
