@@ -1,7 +1,10 @@
 #include "win16/gdi/font.h"
 
 #include "win16/cp1252.h"
+#include "win16/kernel/codepage.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -83,11 +86,15 @@ TEST(FixedFont, EveryCharacterIsAsWideAsEveryOther) {
     EXPECT_EQ(f->textWidth("L' <= Lact-15"), 13 * cell);
 }
 
-TEST(SystemFont, HasTheCellOfTheSystemFont) {
+TEST(SystemFont, HasTheCellAndTheWidthsOfTheSystemFont) {
     std::string error;
     auto f = Font::open(FontRequest{"System", 14, true}, error);
     ASSERT_NE(f, nullptr) << error;
     EXPECT_EQ(f->height(), 16);
+    // Letters of 8 pixels on average, as dialog base units count them: 9
+    // made every caption and message box a ninth wider than Windows draws it.
+    EXPECT_EQ(f->averageWidth(), 8);
+    EXPECT_EQ(f->height() - f->emHeight(), 3) << "the internal leading";
     EXPECT_GT(f->ascent(), 0);
     EXPECT_LT(f->ascent(), f->height());
     // Bold: the same text takes more ink than in the regular outline face
@@ -100,7 +107,7 @@ TEST(SystemFont, HasTheCellOfTheSystemFont) {
     EXPECT_GT(inkCount(bold, bold.bounds()), inkCount(thin, thin.bounds()) * 5 / 4);
 }
 
-// ---- spacing, as a raster face spaces its letters ------------------------------
+// ---- spacing: each glyph's own advance ---------------------------------------
 
 struct SpacingCase {
     const char* name;
@@ -119,48 +126,90 @@ std::pair<int, int> inkColumns(const Font& f, char c) {
     return {ink.left - kPen, ink.right - kPen};
 }
 
-bool letterOrDigit(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return std::isalnum(b) || (b >= 0xC0 && b != 0xD7 && b != 0xF7);
-}
+// The advance that the face file itself gives a Windows-1252 byte at the size
+// the font is drawn at (a bitmap face has one size; an outline face is
+// hinted to whole pixels at the font's em height).
+class FaceAdvances {
+public:
+    FaceAdvances(const Font& f) {
+        FT_Init_FreeType(&lib_);
+        if (FT_New_Face(lib_, f.faceFile().c_str(), 0, &face_) != 0) {
+            face_ = nullptr;
+            return;
+        }
+        if (FT_IS_SCALABLE(face_))
+            FT_Set_Pixel_Sizes(face_, 0, FT_UInt(f.emHeight()));
+        else
+            FT_Select_Size(face_, 0);
+    }
+    ~FaceAdvances() {
+        if (face_) FT_Done_Face(face_);
+        FT_Done_FreeType(lib_);
+    }
+    FaceAdvances(const FaceAdvances&) = delete;
+    FaceAdvances& operator=(const FaceAdvances&) = delete;
+
+    bool valid() const { return face_ != nullptr; }
+    int of(char c) const {
+        const FT_UInt index = FT_Get_Char_Index(face_, FT_ULong(cp1252ToUnicode(static_cast<unsigned char>(c))));
+        if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO) != 0) return -1;
+        return int((face_->glyph->advance.x + 32) >> 6);
+    }
+
+private:
+    FT_Library lib_ = nullptr;
+    FT_Face face_ = nullptr;
+};
 
 class Spacing : public ::testing::TestWithParam<SpacingCase> {};
 
-// No two letters of a word touch: a blank column at least stands between
-// them. The blanks between words are as wide everywhere, give or take a
-// pixel that the letters' own shapes leave.
-TEST_P(Spacing, LettersKeepApartAndWordGapsAreEven) {
+// A text is as wide as its glyphs' own advances add up to, at every prefix:
+// no glyph is widened, no pair kerned, and nothing draws a letter away from
+// where its advance leaves the pen ("sf avorevoli" was "sfavorevoli" with a
+// column added after the "f").
+TEST_P(Spacing, EachGlyphTakesItsOwnAdvance) {
     const SpacingCase& c = GetParam();
     std::string error;
     auto f = Font::open(c.font, error);
     ASSERT_NE(f, nullptr) << error;
+    const FaceAdvances face(*f);
+    ASSERT_TRUE(face.valid()) << f->faceFile();
     const std::string text = c.text;
-    int pen = 0, wordInkRight = -1000, smallestGap = 1000, widestGap = -1;
-    bool afterBlank = false;
+    int sum = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        const int advance = f->textWidth(std::string_view(&text[i], 1));
-        if (text[i] == ' ') {
-            afterBlank = true;
-        } else {
-            const auto [left, right] = inkColumns(*f, text[i]);
-            if (afterBlank) {
-                const int gap = pen + left - wordInkRight;
-                smallestGap = std::min(smallestGap, gap);
-                widestGap = std::max(widestGap, gap);
-            } else if (i > 0 && letterOrDigit(text[i]) && letterOrDigit(text[i - 1])) {
-                EXPECT_GE(pen + left - wordInkRight, 1) << "\"" << text.substr(i - 1, 2) << "\" touch";
-            }
-            wordInkRight = pen + right;
-            afterBlank = false;
-        }
-        pen += advance;
+        ASSERT_EQ(f->textWidth(std::string_view(&text[i], 1)), face.of(text[i])) << "'" << text[i] << "'";
+        sum += face.of(text[i]);
+        EXPECT_EQ(f->textWidth(std::string_view(text).substr(0, i + 1)), sum) << text.substr(0, i + 1);
     }
-    ASSERT_GE(widestGap, 0) << "a text of more than one word";
-    EXPECT_LE(widestGap - smallestGap, 1) << "word gaps from " << smallestGap << " to " << widestGap;
+    // Drawn, each glyph's ink is where the advances before it put it.
+    Surface whole(800, 40, kPaper), pieces(800, 40, kPaper);
+    f->drawText(whole, 4, 4, text, kInk, whole.bounds());
+    int pen = 4;
+    for (char ch : text) pen += f->drawText(pieces, pen, 4, std::string_view(&ch, 1), kInk, pieces.bounds());
+    EXPECT_TRUE(whole.data() == pieces.data());
+}
+
+// The blank between two letters of a word that showed a gap is only what the
+// two glyphs' own bearings leave: one column at most.
+TEST(DialogFont, NoGapInsideTheWordsThatShowedOne) {
+    const Font* f = dialogFont();
+    ASSERT_NE(f, nullptr);
+    for (std::string word : {"sfavorevoli", "polverosità)"_cp, "attrezzo"}) {
+        int pen = 0, inkRight = 0;
+        for (size_t i = 0; i < word.size(); ++i) {
+            const auto [left, right] = inkColumns(*f, word[i]);
+            if (i > 0) {
+                EXPECT_LE(pen + left - inkRight, 1) << "gap before \"" << word.substr(i) << "\"";
+            }
+            inkRight = pen + right;
+            pen += f->textWidth(std::string_view(&word[i], 1));
+        }
+    }
 }
 
 const FontRequest kDialog{"MS Sans Serif", 11, false};
 const FontRequest kSystem{"System", 14, true};
+const FontRequest kCourier{"Courier", 11, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Spacing,
@@ -169,10 +218,52 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"QuestionTwo", kDialog, "Vi é esposizione ripetitiva a rumori di breve durata?"_cp},
         SpacingCase{"Prompt", kDialog, "Scegli il metodo di calcolo tra quelli evidenziati e clicca su Avanti"},
         SpacingCase{"Options", kDialog, "Scegli il livello d'azione (Lact) Imposta come livello predefinito"},
+        SpacingCase{"Words", kDialog, "sfavorevoli attrezzo jury fatto"},
         SpacingCase{"Caption", kSystem, "Kalto - Scelta del metodo di calcolo"},
         SpacingCase{"MessageTitle", kSystem, "Errore nell'inserimento dei dati!"},
-        SpacingCase{"MessageText", kSystem, "Inserire solo numeri, utilizzando il punto come separatore decimale."}),
+        SpacingCase{"MessageText", kSystem, "Inserire solo numeri, utilizzando il punto come separatore decimale."},
+        SpacingCase{"Fixed", kCourier, "L' <= Lact-15 jf"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the apostrophe -----------------------------------------------------------
+
+// The rows and columns of a glyph's ink, as '#' and '.'.
+std::vector<std::string> inkRows(const Font& f, char c) {
+    Surface s(40, 40, kPaper);
+    f.drawText(s, 10, 10, std::string_view(&c, 1), kInk, s.bounds());
+    const Rect ink = inkBounds(s);
+    std::vector<std::string> rows;
+    for (int y = ink.top; y < ink.bottom; ++y) {
+        std::string row;
+        for (int x = ink.left; x < ink.right; ++x) row += s.pixel(x, y) == kInk ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+class Apostrophe : public ::testing::TestWithParam<FontRequest> {};
+
+// 0x27 is the straight apostrophe of "dell'Udito", every row of its ink in
+// the same columns; 0x92, the right single quotation mark, stays curly.
+TEST_P(Apostrophe, TheByte27IsStraightAnd92Curly) {
+    std::string error;
+    auto f = Font::open(GetParam(), error);
+    ASSERT_NE(f, nullptr) << error;
+    const std::vector<std::string> straight = inkRows(*f, '\x27');
+    ASSERT_GE(straight.size(), 2u);
+    for (const std::string& row : straight) EXPECT_EQ(row, straight.front()) << f->faceFile();
+    EXPECT_EQ(straight.front().find('.'), std::string::npos) << "a bar without holes";
+    const std::vector<std::string> curly = inkRows(*f, '\x92');
+    ASSERT_FALSE(curly.empty());
+    EXPECT_NE(curly.front(), curly.back()) << "the quotation mark curls";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces, Apostrophe, ::testing::Values(kDialog, kSystem, kCourier), [](const auto& info) {
+    std::string name;
+    for (char c : info.param.family)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+});
 
 struct FaceCase {
     FontRequest request;
@@ -184,8 +275,9 @@ void PrintTo(const FaceCase& c, std::ostream* os) {
 
 class FaceSelection : public ::testing::TestWithParam<FaceCase> {};
 
-// The two raster faces of the layer come from the X11 bitmap Helvetica at
-// their sizes; anything else from an outline face, metric-compatible first.
+// The dialog font and Courier come from the X11 bitmap faces at their
+// sizes, the System font from Liberation Sans Bold (no bitmap face has its
+// widths); anything else from an outline face, metric-compatible first.
 TEST_P(FaceSelection, PrefersTheBitmapStandInThenTheMetricCompatibleFace) {
     std::string error;
     auto f = Font::open(GetParam().request, error);
@@ -196,7 +288,7 @@ TEST_P(FaceSelection, PrefersTheBitmapStandInThenTheMetricCompatibleFace) {
 INSTANTIATE_TEST_SUITE_P(Families, FaceSelection,
                          ::testing::Values(FaceCase{{"MS Sans Serif", 11, false}, "/helvR08.pcf.gz"},
                                            FaceCase{{"ms sans serif", 11, false}, "/helvR08.pcf.gz"},
-                                           FaceCase{{"System", 14, true}, "/helvB10.pcf.gz"},
+                                           FaceCase{{"System", 14, true}, "/LiberationSans-Bold.ttf"},
                                            FaceCase{{"Courier", 11, false}, "/courR08.pcf.gz"},
                                            FaceCase{{"Courier New", 13, false}, "/LiberationMono-Regular.ttf"},
                                            // Another size or weight of a raster face is no raster face of the layer.
@@ -247,6 +339,7 @@ TEST_F(WithoutBitmapFaces, OutlineFacesKeepTheCells) {
     ASSERT_NE(system, nullptr) << error;
     EXPECT_NE(system->faceFile().find("/LiberationSans-Bold.ttf"), std::string::npos) << system->faceFile();
     EXPECT_EQ(system->height(), 16);
+    EXPECT_EQ(system->averageWidth(), 8);
     auto fixed = Font::open(FontRequest{"Courier", 11, false}, error);
     ASSERT_NE(fixed, nullptr) << error;
     EXPECT_NE(fixed->faceFile().find("/LiberationMono-Regular.ttf"), std::string::npos) << fixed->faceFile();

@@ -439,12 +439,17 @@ TEST_P(LayoutTest, Windows31Layout) {
         EXPECT_LT(iconR.left - boxR.left, textR.left - boxR.left);
     }
 
-    // Buttons of 40 x 14 dialog units on one row below everything, centred.
+    // Buttons of 40 x 14 units of the System font they are labelled in (80 x
+    // 28 pixels, with the part of a dialog unit that covers them), on one
+    // row below everything, centred.
     ASSERT_FALSE(buttons.empty());
-    const int bw = 40 * LOWORD(GetDialogBaseUnits()) / 4, bh = 14 * HIWORD(GetDialogBaseUnits()) / 8;
+    const Font& system = sys().systemFont();
+    const int bw = 40 * system.averageWidth() / 4, bh = 14 * system.height() / 8;
     for (const RECT& r : buttons) {
-        EXPECT_EQ(r.right - r.left, bw);
-        EXPECT_EQ(r.bottom - r.top, bh);
+        EXPECT_GE(r.right - r.left, bw);
+        EXPECT_LE(r.right - r.left, bw + 1);
+        EXPECT_GE(r.bottom - r.top, bh);
+        EXPECT_LE(r.bottom - r.top, bh + 1);
         EXPECT_EQ(r.top, buttons[0].top);
         EXPECT_GT(r.top, textR.bottom);
         if (hasIcon) {
@@ -503,7 +508,7 @@ TEST_F(MessageBoxTest, ALongCaptionWidensTheBox) {
 
 // The text is drawn in the bold System font, pixel for pixel; the buttons
 // keep the dialog font, which a control uses when it is given none.
-TEST_F(MessageBoxTest, TheTextIsInTheSystemFont) {
+TEST_F(MessageBoxTest, TheTextAndTheButtonsAreInTheSystemFont) {
     const char* text = "Inserire valori numerici!";
     HGDIOBJ textFont = 0;
     std::vector<LRESULT> buttonFonts;
@@ -522,9 +527,9 @@ TEST_F(MessageBoxTest, TheTextIsInTheSystemFont) {
                    expected.bounds());
         key(VK_RETURN);
     }});
-    MessageBox(owner, text, "Errore", MB_OK);
+    MessageBox(owner, text, "Errore", MB_YESNOCANCEL);
     EXPECT_EQ(textFont, GetStockObject(SYSTEM_FONT));
-    EXPECT_EQ(buttonFonts, std::vector<LRESULT>{0});
+    EXPECT_EQ(buttonFonts, std::vector<LRESULT>(3, LRESULT(GetStockObject(SYSTEM_FONT))));
     EXPECT_TRUE(shown.data() == expected.data()) << "the text's pixels differ from the System font's";
 }
 

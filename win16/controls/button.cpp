@@ -24,6 +24,7 @@ struct ButtonState : ControlState {
     bool pushed = false;     // drawn pressed in
     bool tracking = false;   // the left mouse button went down on it and has not come up
     bool spaceDown = false;  // the space bar went down on it and has not come up
+    HFONT font = 0;          // what WM_SETFONT gave; 0 draws with the dialog font
 };
 
 ButtonState* stateOf(HWND hwnd) { return controlState<ButtonState>(hwnd); }
@@ -378,8 +379,11 @@ LRESULT CALLBACK ButtonWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
             break;
         case WM_ERASEBKGND: return TRUE;  // painting covers what it must; a group box's inside is its parent's
         case WM_PAINT:
-            paintClient(hwnd, [&](Canvas& c, const Rect& client) { kind.paint(c, lookOf(hwnd, *st, client)); });
+            paintClient(
+                hwnd, [&](Canvas& c, const Rect& client) { kind.paint(c, lookOf(hwnd, *st, client)); }, st->font);
             return 0;
+        case WM_SETFONT:
+        case WM_GETFONT: return fontMessage(hwnd, msg, wParam, lParam, st->font);
         case WM_SETTEXT: {
             const LRESULT r = DefWindowProc(hwnd, msg, wParam, lParam);
             redraw(hwnd);

@@ -28,6 +28,15 @@ void paintClient(HWND hwnd, Paint&& paint, HFONT font = 0) {
     EndPaint(hwnd, &ps);
 }
 
+// WM_SETFONT or WM_GETFONT for a control that draws in the font it was given
+// (0: the dialog font), kept in font.
+inline LRESULT fontMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, HFONT& font) {
+    if (msg == WM_GETFONT) return LRESULT(font);
+    font = HFONT(wParam);
+    if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
+    return 0;
+}
+
 // Where one line of text lands when drawn with DT_SINGLELINE | DT_VCENTER and
 // the horizontal alignment of format (DT_LEFT, DT_CENTER, DT_RIGHT) in box:
 // the extent of its characters without the "&" markers.

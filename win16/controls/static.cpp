@@ -73,12 +73,9 @@ LRESULT CALLBACK StaticWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
         case WM_NCCREATE: makeControlState<StaticState>(hwnd); break;
         case WM_GETDLGCODE: return DLGC_STATIC;
         case WM_SETFONT:
-            if (StaticState* s = controlState<StaticState>(hwnd)) s->font = HFONT(wParam);
-            if (LOWORD(lParam)) InvalidateRect(hwnd, nullptr, FALSE);
-            return 0;
         case WM_GETFONT: {
-            const StaticState* s = controlState<StaticState>(hwnd);
-            return s ? s->font : 0;
+            StaticState* s = controlState<StaticState>(hwnd);
+            return s ? fontMessage(hwnd, msg, wParam, lParam, s->font) : 0;
         }
         case WM_NCHITTEST: return HTTRANSPARENT;
         case WM_ERASEBKGND: return TRUE;  // a frame's inside is its parent's

@@ -21,23 +21,31 @@ namespace {
 
 constexpr int kDpi = 96;
 
-// The Windows raster faces that dialogs and captions are drawn in. Each has a
-// stand-in of the same design among Debian's X11 bitmap faces (Helvetica,
-// from xfonts-100dpi) at the same em height; Windows gives its face a cell a
-// row or more taller (internal leading over the capitals), which the
-// stand-in gets as blank rows above its own.
+// The Windows raster faces that dialogs and captions are drawn in. Where
+// Debian's X11 bitmap faces (xfonts-100dpi) have one of the same design and
+// width, it stands in at the same em height; else an outline face stands in
+// at the em height that gives it the raster face's widths. Windows gives its
+// face a cell a row or more taller (internal leading over the capitals),
+// which the stand-in gets as blank rows above its own.
 struct RasterFace {
     const char* family;
-    int pixels;  // em height
+    int pixels;  // em height, as a LOGFONT asks for it
     bool bold;
-    int cellHeight;  // tmHeight
-    const char* standIn;
-    bool fixedPitch;  // every glyph as wide as every other
+    int cellHeight;       // tmHeight
+    const char* standIn;  // the bitmap face, or nullptr where none is close enough
+    int outlinePixels;    // the em height of an outline stand-in
+    bool fixedPitch;      // every glyph as wide as every other
 };
+// The System font averages 8 pixels a letter as dialog base units count
+// them. The 100dpi Helvetica Bold has it only at 11 pixels (a small face in
+// a tall cell) or 14 (9 a letter: every caption and message box a ninth
+// too wide); Liberation Sans Bold at 13 pixels has the System font's
+// widths, and its stems stay two pixels wide (at 12 they hint to one, a
+// regular face).
 constexpr std::array<RasterFace, 3> kRasterFaces = {
-    RasterFace{"MS Sans Serif", 11, false, 13, "Helvetica", false},  // 8 pt: the dialog font
-    RasterFace{"System", 14, true, 16, "Helvetica", false},          // the System font of a VGA screen
-    RasterFace{"Courier", 11, false, 13, "Courier", true},           // 8 pt: text that keeps its columns
+    RasterFace{"MS Sans Serif", 11, false, 13, "Helvetica", 11, false},  // 8 pt: the dialog font
+    RasterFace{"System", 14, true, 16, nullptr, 13, false},              // the System font of a VGA screen
+    RasterFace{"Courier", 11, false, 13, "Courier", 11, true},           // 8 pt: text that keeps its columns
 };
 
 // Outline faces drawn to the metrics of the Windows faces, best first:
@@ -267,7 +275,6 @@ public:
         font->setVerticalMetrics(face.get(), pixels);
         font->ascent_ += std::max(0, cellHeight - font->height());
         for (int b = 0; b < 256; ++b) font->glyphs_[size_t(b)] = renderGlyph(face.get(), static_cast<unsigned char>(b));
-        if (!FT_IS_SCALABLE(face.get()) && !c.fixedPitch) font->keepLettersApart();
         int letters = 0;
         for (char ch = 'A'; ch <= 'Z'; ++ch) letters += font->glyph(ch).advance + font->glyph(char(ch + 32)).advance;
         font->averageWidth_ = (letters / 26 + 1) / 2;
@@ -318,42 +325,6 @@ public:
 
 private:
     const Glyph& glyph(char ch) const { return glyphs_[static_cast<unsigned char>(ch)]; }
-
-    // A Windows raster face draws every glyph inside its own cell, and
-    // keeps a blank column right of every letter and digit. The X11 faces
-    // let some letters reach into the neighbour's cell ("j" and "y" to the
-    // left) or draw them to the edge of their advance ("a", "f", "A", "T"),
-    // so that they touch what comes before or after. Such a letter is moved
-    // into its cell, and the cell made wide enough for the blank column.
-    // Signs that join their neighbours ("_", dashes) stay as they are.
-    void keepLettersApart() {
-        for (int b = 0; b < 256; ++b) {
-            Glyph& g = glyphs_[size_t(b)];
-            if (!isLetterOrDigit(static_cast<unsigned char>(b)) || g.width == 0) continue;
-            if (g.left < 0) {
-                g.advance -= g.left;
-                g.left = 0;
-            }
-            g.advance = std::max(g.advance, g.left + g.width + 1);
-        }
-    }
-
-    static bool isLetterOrDigit(unsigned char b) {
-        if (std::isalnum(b) && b < 0x80) return true;
-        switch (b) {
-            case 0x83:
-            case 0x8A:
-            case 0x8C:
-            case 0x8E:
-            case 0x9A:
-            case 0x9C:
-            case 0x9E:
-            case 0x9F: return true;
-            case 0xD7:
-            case 0xF7: return false;  // the multiplication and division signs
-            default: return b >= 0xC0;
-        }
-    }
 
     static bool sizeFace(FT_Face face, int pixels) {
         if (FT_IS_SCALABLE(face)) return FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixels)) == 0;
@@ -443,19 +414,21 @@ std::unique_ptr<Font> Font::open(const FontRequest& request, std::string& error)
     }
     const RasterFace* raster = rasterFaceFor(request);
     const int cell = raster ? raster->cellHeight : 0;
-    if (raster) {
+    if (raster && raster->standIn) {
         if (auto standIn = bitmapStandIn(config.get(), *raster)) {
             std::string why;
             if (auto font = FreeTypeFont::load(*standIn, request, cell, why)) return font;
         }
     }
-    std::vector<Candidate> faces = outlineCandidates(config.get(), request, error);
+    FontRequest outline = request;
+    if (raster) outline.pixels = raster->outlinePixels;
+    std::vector<Candidate> faces = outlineCandidates(config.get(), outline, error);
     // The first metric-compatible face, or else whatever fontconfig prefers.
     for (bool wantCompatible : {true, false}) {
         for (const Candidate& c : faces) {
             if (wantCompatible && !c.compatible) continue;
             std::string why;
-            if (auto font = FreeTypeFont::load(c, request, cell, why)) return font;
+            if (auto font = FreeTypeFont::load(c, outline, cell, why)) return font;
             error = why;
         }
     }

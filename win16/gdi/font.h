@@ -1,8 +1,9 @@
 // The layer's fonts: "MS Sans Serif" 8 pt as the templates ask for it (the
 // dialog font) and the bold System font of captions, found through
 // fontconfig and drawn with FreeType at 96 dpi, one bit a pixel. A Windows
-// raster face is drawn with the X11 bitmap face of the same design where it
-// is installed, else with a metric-compatible outline face, hinted.
+// raster face is drawn with the X11 bitmap face of the same design and
+// widths where one is installed, each glyph with its own advance, else with
+// a metric-compatible outline face, hinted.
 #pragma once
 
 #include <memory>

@@ -24,6 +24,8 @@ constexpr int kMarginTop = 8;  // above the icon and the text
 constexpr int kIconCx = 22;    // holds the 32 x 32 icon
 constexpr int kIconCy = 20;
 constexpr int kIconGap = 8;  // between the icon and the text
+// A button is 40 x 14 units of the font its label is in: of the System
+// font here, so the template gives it the fewest dialog units that cover that.
 constexpr int kButtonCx = 40;
 constexpr int kButtonCy = 14;
 constexpr int kButtonGap = 6;     // between two buttons
@@ -98,13 +100,10 @@ void initBox(HWND box) {
     int y = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 2);
     SetWindowPos(box, 0, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    // The text is in the bold System font, as the template measured it;
-    // the buttons keep the dialog font.
+    // The text and the buttons are in the bold System font, as the template
+    // measured them (the icon draws no text).
     if (Window* b = win(box))
-        for (HWND c : b->children())
-            if (Window* cw = win(c);
-                cw && (cw->style & 0x0F) == SS_LEFT && (SendMessage(c, WM_GETDLGCODE, 0, 0) & DLGC_STATIC))
-                SendMessage(c, WM_SETFONT, WPARAM(GetStockObject(SYSTEM_FONT)), FALSE);
+        for (HWND c : b->children()) SendMessage(c, WM_SETFONT, WPARAM(GetStockObject(SYSTEM_FONT)), FALSE);
 
     // The default button takes the focus once the box is activated.
     Window* w = win(box);
@@ -178,16 +177,19 @@ public:
         const int textCx = pixelsToUnitsX(size.width);
         const int textCy = pixelsToUnitsY(size.height);
 
+        const Font& system = sys().systemFont();
+        const int16_t buttonCx = int16_t(pixelsToUnitsX(kButtonCx * system.averageWidth() / 4));
+        const int16_t buttonCy = int16_t(pixelsToUnitsY(kButtonCy * system.height() / 8));
         const int n = int(set.count);
-        const int buttonsCx = n * kButtonCx + (n - 1) * kButtonGap;
+        const int buttonsCx = n * buttonCx + (n - 1) * kButtonGap;
         const int captionCx = pixelsToUnitsX(
-            std::min(sys().systemFont().textWidth(caption) + kCaptionHeight + 1 + 2 * kCaptionPadding, maxBox - frame));
+            std::min(system.textWidth(caption) + kCaptionHeight + 1 + 2 * kCaptionPadding, maxBox - frame));
         const int cx = std::max({textLeft + textCx + kMarginX, buttonsCx + 2 * kMarginX, captionCx});
 
         const int contentCy = std::max(icon ? kIconCy : 0, textCy);
         const int textTop = kMarginTop + (contentCy - textCy) / 2;
         const int buttonsTop = kMarginTop + contentCy + kButtonsAbove;
-        const int cy = buttonsTop + kButtonCy + kMarginBottom;
+        const int cy = buttonsTop + buttonCy + kMarginBottom;
 
         if (icon)
             items_.push_back(
@@ -202,8 +204,8 @@ public:
             DWORD s = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == 0 ? WS_GROUP : 0) |
                       (i == defIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
             items_.push_back({set.buttons[i].id, "BUTTON", set.buttons[i].text, s, int16_t(x), int16_t(buttonsTop),
-                              kButtonCx, kButtonCy});
-            x += kButtonCx + kButtonGap;
+                              buttonCx, buttonCy});
+            x += buttonCx + kButtonGap;
         }
 
         template_.name = "MessageBox";
