@@ -42,6 +42,9 @@ void FormatLevel(LPSTR buffer, double value);
  * (with a message, the field cut before it, the focus and caret there).
  * Called while its own message is up, it does nothing and gives 0. */
 WORD CheckNumericField(HWND hwndEdit);
+/* Its test of a text alone: the place of the first character among the
+ * first 7 that is not a digit, "." or a blank, or -1 when there is none. */
+int FirstRefusedCharacter(LPCSTR lpszText);
 /* A field's value as the steps read it: atof of its first 7 characters. */
 double ReadLevelField(HWND hDlg, int id);
 /* The same of a text, as a field holding it would give it. */

@@ -17,35 +17,44 @@ static BOOL bBoxUp = FALSE;
 
 /* Digits, the point and the blank, each by itself: "1.2.3" and "   " pass,
  * and what they are worth is the step's business. The minus, the comma, an
- * exponent's letter and every character beyond ASCII stop the check.
- *
- * At the first such character the user is told; only when the box has
+ * exponent's letter and every character beyond ASCII stop the check. Only
+ * the first 7 characters count, as a field is read. The one test of what a
+ * numeric field takes: the comparison of the archive asks it of the texts
+ * the steps would show. */
+int FirstRefusedCharacter(LPCSTR lpszText) {
+    int i;
+
+    for (i = 0; i < FIELD_TEXT_LEN - 1 && lpszText[i]; i++) {
+        if ((lpszText[i] >= '0' && lpszText[i] <= '9') || lpszText[i] == '.' || lpszText[i] == ' ') continue;
+        return i;
+    }
+    return -1;
+}
+
+/* At the first refused character the user is told; only when the box has
  * been closed is the field cut before that character (what came after the
  * seventh goes too), given the focus, and the caret put at the cut with
  * nothing selected. A field that passes is not touched. */
 WORD CheckNumericField(HWND hwndEdit) {
     char szText[FIELD_TEXT_LEN];
-    int len, i;
+    int i;
 
     if (bBoxUp) return 0;
     /* A dialog that ends hides itself first, and its field loses the focus
      * then: a box now would come from a step the user has already left. */
     if (!IsWindowVisible(hwndEdit)) return 0;
-    len = GetWindowText(hwndEdit, szText, sizeof(szText));
-    if (len == 0) return 0;
-    for (i = 0; i < len; i++) {
-        if ((szText[i] >= '0' && szText[i] <= '9') || szText[i] == '.' || szText[i] == ' ') continue;
-        bBoxUp = TRUE;
-        MessageBox(hwndEdit, "Inserire solo numeri, utilizzando il punto come separatore decimale.",
-                   "Errore nell'inserimento dei dati!", MB_OK);
-        bBoxUp = FALSE;
-        szText[i] = '\0';
-        SetWindowText(hwndEdit, szText);
-        SetFocus(hwndEdit);
-        SendMessage(hwndEdit, EM_SETSEL, 0, MAKELONG(i, i));
-        return 0;
-    }
-    return 1;
+    if (GetWindowText(hwndEdit, szText, sizeof(szText)) == 0) return 0;
+    i = FirstRefusedCharacter(szText);
+    if (i < 0) return 1;
+    bBoxUp = TRUE;
+    MessageBox(hwndEdit, "Inserire solo numeri, utilizzando il punto come separatore decimale.",
+               "Errore nell'inserimento dei dati!", MB_OK);
+    bBoxUp = FALSE;
+    szText[i] = '\0';
+    SetWindowText(hwndEdit, szText);
+    SetFocus(hwndEdit);
+    SendMessage(hwndEdit, EM_SETSEL, 0, MAKELONG(i, i));
+    return 0;
 }
 
 /* atof reads up to the first character that cannot go on with a number:

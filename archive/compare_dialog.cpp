@@ -1,6 +1,10 @@
 /* The comparison of the whole archive against the noise of the last method
  * step: one line a protector, its level at the ear and its rating, ordered
- * by SortComparison; "&Copia" puts the table on the clipboard. */
+ * by SortComparison; "&Copia" puts the table on the clipboard. A protector
+ * the step would not rate has no level and its own word instead, after the
+ * rated ones: "non valutabile", "totale troppo basso", then "dati non
+ * validi" (a value whose text the step's field refuses) before "dati
+ * insufficienti" (a value of 0), as the step checks the characters first. */
 #include "archive/compare_dialog.h"
 
 #include <stdio.h>

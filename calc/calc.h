@@ -25,12 +25,22 @@ double SnrEarLevel(double lceq, double snr);
 /* Step 7: the corrected SNR method, RoundLevel(LAeq - (SNR - 7)). */
 double SnrCorrectedEarLevel(double laeq, double snr);
 
+/* What the octave-band method makes of its energy total: a level, or why
+ * it is none. */
+#define OCTAVE_LEVEL 0
+#define OCTAVE_TOO_HIGH 1 /* a band's power, or the sum, beyond the range of a double */
+#define OCTAVE_TOO_LOW 2  /* every band's power 0: the sum has no logarithm */
+
+/* OCTAVE_LEVEL for a finite total (OctaveBandTotal's value), else the
+ * reason: minus infinity is too low, plus infinity (or no number) too high. */
+int OctaveBandTotalKind(double total);
+
 /* Step 8: the octave-band method over values already read and found
  * non-zero: RoundLevel(10 log10 of the sum over the bands of
- * 10^((noise + A-weighting - attenuation) / 10)). FALSE, with *earLevel
- * untouched, when the result would not be a finite level (a band level so
- * high that its power, or the sum, is beyond the range of a double). */
-BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel);
+ * 10^((noise + A-weighting - attenuation) / 10)). OCTAVE_LEVEL with the
+ * level in *earLevel, or OctaveBandTotalKind's reason with *earLevel
+ * untouched. */
+int OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel);
 
 /* The A-weighting of band k that step 8 adds to the noise, dB. */
 double OctaveBandWeighting(int band);
@@ -43,7 +53,7 @@ void OctaveBandLevels(const double noise[OCTAVE_BANDS], const double attenuation
 
 /* The energy sum of the levels under the protector before rounding:
  * 10 log10 of the sum of 10^(level / 10). Not finite where
- * OctaveBandEarLevel gives FALSE. */
+ * OctaveBandEarLevel gives no level. */
 double OctaveBandTotal(const double underProtector[OCTAVE_BANDS]);
 
 /* Step 10: the HML method. LAeq - RoundLevel(PNR), PNR from M and the slope

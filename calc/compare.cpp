@@ -4,6 +4,8 @@
 #include <math.h>
 #include <stdlib.h>
 
+#include "app/kalto.h"
+
 BOOL NoiseFitsMethod(CalcMethod method, const NOISERECORD* noise) {
     int k;
 
@@ -20,52 +22,80 @@ BOOL NoiseFitsMethod(CalcMethod method, const NOISERECORD* noise) {
     }
 }
 
-BOOL ProtectorFitsMethod(CalcMethod method, const ProtectorRecord* p) {
-    int k;
+/* The values of a protector a method reads (GetProtectorValue's k, in the
+ * order of its step's fields), and their number. */
+static const int SnrValues[] = {PROTECTOR_BANDS + 3};
+static const int HmlValues[] = {PROTECTOR_BANDS, PROTECTOR_BANDS + 1, PROTECTOR_BANDS + 2};
+static const int BandValues[] = {0, 1, 2, 3, 4, 5, 6};
 
+static int MethodValues(CalcMethod method, const int** values) {
     switch (method) {
         case METHOD_SNR:
-        case METHOD_SNR_CORRECTED: return p->SNR != 0.0;
+        case METHOD_SNR_CORRECTED: *values = SnrValues; return 1;
         case METHOD_HML:
-        case METHOD_HML_CHECK: return p->H != 0.0 && p->M != 0.0 && p->L != 0.0;
-        case METHOD_OCTAVE_BAND:
-            for (k = 0; k < PROTECTOR_BANDS; k++)
-                if (p->bandAttenuation[k] == 0.0) return FALSE;
-            return TRUE;
-        default: return FALSE;
+        case METHOD_HML_CHECK: *values = HmlValues; return 3;
+        case METHOD_OCTAVE_BAND: *values = BandValues; return PROTECTOR_BANDS;
+        default: *values = NULL; return 0;
     }
 }
 
+BOOL ProtectorFitsMethod(CalcMethod method, const ProtectorRecord* p) {
+    const int* values;
+    int n = MethodValues(method, &values), i;
+
+    for (i = 0; i < n; i++)
+        if (GetProtectorValue(p, values[i]) == 0.0) return FALSE;
+    return n > 0;
+}
+
+BOOL ProtectorValuesValid(CalcMethod method, const ProtectorRecord* p) {
+    char szText[LEVEL_TEXT_LEN];
+    const int* values;
+    int n = MethodValues(method, &values), i;
+
+    for (i = 0; i < n; i++) {
+        FormatLevel(szText, GetProtectorValue(p, values[i]));
+        if (FirstRefusedCharacter(szText) >= 0) return FALSE;
+    }
+    return TRUE;
+}
+
+/* The words of the rows without a level, by their status. */
+static const LPCSTR StatusWords[] = {NULL, CMP_NOT_EVALUABLE_WORD, CMP_MISSING_WORD, CMP_INVALID_WORD,
+                                     CMP_TOO_LOW_WORD};
+
 void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const ProtectorRecord* p, double actionLevel,
                        int index, COMPARISONROW* row) {
-    BOOL judged = TRUE;
+    int status = CMP_RATED;
     double level = 0.0;
 
+    if (!ProtectorValuesValid(method, p))
+        status = CMP_INVALID_DATA;
+    else if (!ProtectorFitsMethod(method, p))
+        status = CMP_MISSING_DATA;
+    else {
+        switch (method) {
+            case METHOD_SNR: level = SnrEarLevel(noise->lceq, p->SNR); break;
+            case METHOD_SNR_CORRECTED: level = SnrCorrectedEarLevel(noise->laeq, p->SNR); break;
+            case METHOD_HML: level = HmlEarLevel(noise->laeq, noise->lceq, p->H, p->M, p->L); break;
+            case METHOD_HML_CHECK:
+                if (!HmlCheckEarLevel(noise->laeq, p->H, p->M, p->L, noise->hmlClassL, &level))
+                    status = CMP_NOT_EVALUABLE;
+                break;
+            case METHOD_OCTAVE_BAND:
+                switch (OctaveBandEarLevel(noise->bands, p->bandAttenuation, &level)) {
+                    case OCTAVE_LEVEL: break;
+                    case OCTAVE_TOO_LOW: status = CMP_TOO_LOW; break;
+                    default: status = CMP_NOT_EVALUABLE; break;
+                }
+                break;
+            default: status = CMP_NOT_EVALUABLE; break;
+        }
+    }
     row->index = index;
-    row->earLevel = 0.0;
-    if (!ProtectorFitsMethod(method, p)) {
-        row->status = CMP_MISSING_DATA;
-        row->rating = CMP_MISSING_WORD;
-        return;
-    }
-    switch (method) {
-        case METHOD_SNR: level = SnrEarLevel(noise->lceq, p->SNR); break;
-        case METHOD_SNR_CORRECTED: level = SnrCorrectedEarLevel(noise->laeq, p->SNR); break;
-        case METHOD_HML: level = HmlEarLevel(noise->laeq, noise->lceq, p->H, p->M, p->L); break;
-        case METHOD_HML_CHECK:
-            judged = HmlCheckEarLevel(noise->laeq, p->H, p->M, p->L, noise->hmlClassL, &level);
-            break;
-        case METHOD_OCTAVE_BAND: judged = OctaveBandEarLevel(noise->bands, p->bandAttenuation, &level); break;
-        default: judged = FALSE; break;
-    }
-    if (!judged) {
-        row->status = CMP_NOT_EVALUABLE;
-        row->rating = CMP_NOT_EVALUABLE_WORD;
-        return;
-    }
-    row->status = CMP_RATED;
-    row->earLevel = level;
-    row->rating = RatingWord(level, actionLevel);
+    row->status = status;
+    row->earLevel = status == CMP_RATED ? level : 0.0;
+    row->rating = status == CMP_RATED ? RatingWord(level, actionLevel) : StatusWords[status];
 }
 
 /* The place of a row's range in the order, best first: the ranges drawn by
@@ -74,8 +104,12 @@ void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const Protec
 static int RankOf(const COMPARISONROW* row, double actionLevel) {
     double l = row->earLevel;
 
-    if (row->status == CMP_MISSING_DATA) return 6;
-    if (row->status == CMP_NOT_EVALUABLE) return 5;
+    switch (row->status) {
+        case CMP_NOT_EVALUABLE: return 5;
+        case CMP_TOO_LOW: return 6;
+        case CMP_INVALID_DATA: return 7;
+        case CMP_MISSING_DATA: return 8;
+    }
     if (l > actionLevel) return 4;        /* insufficient */
     if (l > actionLevel - 5.0) return 1;  /* acceptable, just under the action level */
     if (l > actionLevel - 10.0) return 0; /* good */

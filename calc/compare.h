@@ -8,17 +8,21 @@
 #include "calc/calc.h"
 
 #define CMP_RATED 0
-#define CMP_NOT_EVALUABLE 1 /* the method cannot judge this protector (the HML check's case) */
+#define CMP_NOT_EVALUABLE 1 /* the method cannot judge this protector (the HML check's case, a band overflowing) */
 #define CMP_MISSING_DATA 2  /* a value the method needs is 0 */
+#define CMP_INVALID_DATA 3  /* a value the method needs shows as a text its step's field refuses */
+#define CMP_TOO_LOW 4       /* the octave-band total is too low to be a level */
 
 #define CMP_MISSING_WORD "dati insufficienti"
 #define CMP_NOT_EVALUABLE_WORD "non valutabile"
+#define CMP_INVALID_WORD "dati non validi"
+#define CMP_TOO_LOW_WORD "totale troppo basso"
 
 typedef struct tagCOMPARISONROW {
     int index;       /* the protector's place in the list that was evaluated */
-    int status;      /* CMP_RATED, CMP_NOT_EVALUABLE or CMP_MISSING_DATA */
+    int status;      /* one of CMP_RATED ... CMP_TOO_LOW */
     double earLevel; /* dB(A), for CMP_RATED */
-    LPCSTR rating;   /* RatingWord's word, or one of the two above */
+    LPCSTR rating;   /* RatingWord's word, or one of the four above */
 } COMPARISONROW;
 
 /* TRUE when the noise holds every value the method needs (none of them 0). */
@@ -28,13 +32,24 @@ BOOL NoiseFitsMethod(CalcMethod method, const NOISERECORD* noise);
  * is missing, as the method steps take it. */
 BOOL ProtectorFitsMethod(CalcMethod method, const ProtectorRecord* protector);
 
-/* The row of one protector, numbered index. The noise must fit the method. */
+/* TRUE when every value the method needs, shown as its step fills the
+ * field from the archive ("%4.1f"), passes the fields' own character test
+ * (FirstRefusedCharacter): a negative value, or one whose text is "inf",
+ * is one the step refuses at "Avanti", and so does the comparison. */
+BOOL ProtectorValuesValid(CalcMethod method, const ProtectorRecord* protector);
+
+/* The row of one protector, numbered index. The noise must fit the method.
+ * The protector is taken as its step takes it: its texts are checked
+ * before its values are tested for 0, so a protector with both faults is
+ * CMP_INVALID_DATA. */
 void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const ProtectorRecord* protector,
                        double actionLevel, int index, COMPARISONROW* row);
 
 /* Orders the rows from the best suited: good, then acceptable just under the
  * action level, acceptable 10 to 15 dB under it, too high a protection,
  * insufficient; within each by the distance of the level from the action
- * level - 7.5 dB, then in the order they were evaluated; then the rows the
- * method cannot judge, and last those that lack data. */
+ * level - 7.5 dB, then in the order they were evaluated. Then the rows
+ * without a level: those the method cannot judge, those whose total is too
+ * low, those with invalid data and last those that lack data (the order in
+ * which the step would stop them, the characters before the zeros). */
 void SortComparison(COMPARISONROW* rows, int count, double actionLevel);

@@ -58,11 +58,19 @@ BOOL CALLBACK SNRCORRETTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM
  * attenuations; the zero test goes band by band, the attenuation first ---- */
 
 static BOOL OctaveBandCalc(HWND hDlg, const double* values, double* earLevel) {
-    if (OctaveBandEarLevel(values, values + PROTECTOR_BANDS, earLevel)) return TRUE;
-    /* Far beyond any sound level: the energy sum would not be a number. */
-    MessageBox(hDlg, "Il livello di una banda è troppo alto per il calcolo: controllare i valori inseriti."_cp,
-               "Errore nell'inserimento dei dati!", MB_OK | MB_ICONEXCLAMATION);
-    return FALSE;
+    switch (OctaveBandEarLevel(values, values + PROTECTOR_BANDS, earLevel)) {
+        case OCTAVE_LEVEL: return TRUE;
+        case OCTAVE_TOO_LOW:
+            /* Every band so far below hearing that the energy sum is 0. */
+            MessageBox(hDlg, "Il livello totale è troppo basso per il calcolo: controllare i valori inseriti."_cp,
+                       "Errore nell'inserimento dei dati!", MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        default:
+            /* Far beyond any sound level: the energy sum would not be a number. */
+            MessageBox(hDlg, "Il livello di una banda è troppo alto per il calcolo: controllare i valori inseriti."_cp,
+                       "Errore nell'inserimento dei dati!", MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+    }
 }
 
 static const METHODSTEP octaveBandStep = {

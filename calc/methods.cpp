@@ -17,19 +17,28 @@ double SnrCorrectedEarLevel(double laeq, double snr) { return RoundLevel(laeq - 
 
 /* Band by band the noise is A-weighted and the attenuation taken off, in
  * that order (noise + weighting, then - attenuation); the bands are added
- * on an energy basis in band order. A band level beyond about 3082 dB has a
- * power beyond the range of a double, and a few large ones can overflow the
- * sum: either is infinite, and so is its logarithm. Bands so quiet that
- * every power is 0 leave a logarithm of minus infinity. None of these is a
- * level to rate, so the step is told and *earLevel is left as it was. */
-BOOL OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel) {
+ * on an energy basis in band order. None of the two ends is a level to
+ * rate, so the step is told why and *earLevel is left as it was. */
+int OctaveBandEarLevel(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS], double* earLevel) {
     double weighted[OCTAVE_BANDS], under[OCTAVE_BANDS], total;
+    int kind;
 
     OctaveBandLevels(noise, attenuation, weighted, under);
     total = OctaveBandTotal(under);
-    if (!isfinite(total)) return FALSE;
-    *earLevel = RoundLevel(total);
-    return TRUE;
+    kind = OctaveBandTotalKind(total);
+    if (kind == OCTAVE_LEVEL) *earLevel = RoundLevel(total);
+    return kind;
+}
+
+/* A band level beyond about 3082 dB has a power beyond the range of a
+ * double, and a few large ones can overflow the sum: either is infinite,
+ * and so is its logarithm. Bands so quiet (below about -3240 dB) that
+ * every power is 0 leave a logarithm of minus infinity: not a level that
+ * is too high, but a total too low to be one. */
+int OctaveBandTotalKind(double total) {
+    if (isfinite(total)) return OCTAVE_LEVEL;
+    if (total < 0.0) return OCTAVE_TOO_LOW;
+    return OCTAVE_TOO_HIGH;
 }
 
 double OctaveBandWeighting(int band) { return band >= 0 && band < OCTAVE_BANDS ? AWeighting[band] : 0.0; }

@@ -145,6 +145,8 @@ TEST_P(CheckNumericFieldTest, LooksAtTheFirstSevenCharacters) {
     else
         script({});
 
+    // The test alone, on the same text, stops where the check cuts.
+    EXPECT_EQ(FirstRefusedCharacter(c.typed), c.caret);
     EXPECT_EQ(CheckNumericField(field), c.result);
     EXPECT_EQ(textOf(field), c.after);
     EXPECT_EQ(events, c.caret >= 0 ? rejectionOf(c.typed, c.after, c.caret) : std::vector<std::string>{});

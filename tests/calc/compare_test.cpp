@@ -2,6 +2,7 @@
 // list from the best suited.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <string>
@@ -96,7 +97,64 @@ INSTANTIATE_TEST_SUITE_P(
                     p.bandAttenuation[6] = 0;
                     return p;
                 }(),
-                CMP_MISSING_DATA, 0, "dati insufficienti"}),
+                CMP_MISSING_DATA, 0, "dati insufficienti"},
+        // A value whose "%4.1f" text the step's field refuses is not rated,
+        // whatever the arithmetic would make of it.
+        RowCase{"SnrNegative", METHOD_SNR, noise(0, 115), protector(-5, 30, 22, 15), CMP_INVALID_DATA, 0,
+                "dati non validi"},
+        RowCase{"SnrCorrectedInfinite", METHOD_SNR_CORRECTED, noise(95, 0), protector(HUGE_VAL, 30, 22, 15),
+                CMP_INVALID_DATA, 0, "dati non validi"},
+        RowCase{"HmlNegativeM", METHOD_HML, noise(100, 104), protector(25, 30, -22, 15), CMP_INVALID_DATA, 0,
+                "dati non validi"},
+        RowCase{"HmlCheckNotANumber", METHOD_HML_CHECK, noise(100, 0), protector(25, 30, 22, NAN), CMP_INVALID_DATA,
+                0, "dati non validi"},
+        RowCase{"OctaveNegativeBand", METHOD_OCTAVE_BAND, noise(0, 0, 90),
+                [] {
+                    ProtectorRecord p = protector(25, 30, 22, 15, 20);
+                    p.bandAttenuation[4] = -0.5;
+                    return p;
+                }(),
+                CMP_INVALID_DATA, 0, "dati non validi"},
+        // The step checks the characters before it tests for 0: a protector
+        // with both faults is stopped as invalid.
+        RowCase{"InvalidBeforeMissing", METHOD_HML, noise(100, 104), protector(25, 0, -22, 15), CMP_INVALID_DATA, 0,
+                "dati non validi"},
+        // "-0.0" holds a minus: refused before it could read as 0.
+        RowCase{"MinusZeroIsInvalid", METHOD_SNR, noise(0, 95), protector(-0.04, 30, 22, 15), CMP_INVALID_DATA, 0,
+                "dati non validi"},
+        // A value the method does not read may be anything.
+        RowCase{"AnotherMethodsValueNegative", METHOD_SNR, noise(0, 95), protector(25, -30, -22, -15, -20), CMP_RATED,
+                70.0, "TROPPO ALTA (IPERPROTEZIONE)."},
+        // The octave bands add up to nothing a level can say.
+        RowCase{"OctaveTotalTooLow", METHOD_OCTAVE_BAND, noise(0, 0, 1), protector(0, 0, 0, 0, 9999), CMP_TOO_LOW, 0,
+                "totale troppo basso"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The texts the steps would show of a value, through the fields' own test.
+struct ValidCase {
+    const char* name;
+    double value;  // every value of the protector
+    BOOL valid;
+};
+void PrintTo(const ValidCase& c, std::ostream* os) { *os << c.name; }
+
+class ProtectorValues : public ::testing::TestWithParam<ValidCase> {};
+
+TEST_P(ProtectorValues, AreValidAsTheirStepsFieldsTakeTheirText) {
+    const ProtectorRecord p =
+        protector(GetParam().value, GetParam().value, GetParam().value, GetParam().value, GetParam().value);
+    for (CalcMethod m : {METHOD_SNR, METHOD_SNR_CORRECTED, METHOD_HML_CHECK, METHOD_HML, METHOD_OCTAVE_BAND})
+        EXPECT_EQ(ProtectorValuesValid(m, &p), GetParam().valid) << "method " << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProtectorValues,
+    ::testing::Values(ValidCase{"Whole", 25.0, TRUE}, ValidCase{"BelowTen", 5.0, TRUE},
+                      ValidCase{"Zero", 0.0, TRUE},  // valid text; missing is ProtectorFitsMethod's
+                      ValidCase{"Rounded", 12.34, TRUE}, ValidCase{"SevenDigits", 9999999.0, TRUE},
+                      ValidCase{"Negative", -5.0, FALSE}, ValidCase{"NegativeSmall", -0.04, FALSE},
+                      ValidCase{"Infinite", HUGE_VAL, FALSE}, ValidCase{"MinusInfinite", -HUGE_VAL, FALSE},
+                      ValidCase{"NotANumber", NAN, FALSE}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
@@ -190,6 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {R, 78.0},
                    {CMP_NOT_EVALUABLE, 0}},
                   {4, 2, 1, 5, 0, 3}},
+        // Without a level, in the order the step would stop them: what the
+        // method cannot judge, a total too low, then the texts its fields
+        // refuse before the values it finds 0.
+        OrderCase{"RowsWithoutALevelLastInTheStepsOrder",
+                  85,
+                  {{CMP_MISSING_DATA, 0},
+                   {CMP_INVALID_DATA, 0},
+                   {CMP_TOO_LOW, 0},
+                   {CMP_NOT_EVALUABLE, 0},
+                   {R, 60.0},
+                   {CMP_INVALID_DATA, 0},
+                   {CMP_TOO_LOW, 0}},
+                  {4, 3, 2, 6, 1, 5, 0}},
         OrderCase{"AnotherActionLevel", 80, {{R, 80.0}, {R, 72.5}, {R, 65.0}, {R, 69.0}}, {1, 0, 3, 2}},
         OrderCase{"None", 85, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });

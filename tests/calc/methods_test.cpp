@@ -62,7 +62,7 @@ class OctaveBandTest : public ::testing::TestWithParam<OctaveCase> {};
 
 TEST_P(OctaveBandTest, AddsTheWeightedBandsOnAnEnergyBasis) {
     double earLevel = -1;
-    ASSERT_TRUE(OctaveBandEarLevel(GetParam().noise.data(), GetParam().attenuation.data(), &earLevel));
+    ASSERT_EQ(OctaveBandEarLevel(GetParam().noise.data(), GetParam().attenuation.data(), &earLevel), OCTAVE_LEVEL);
     EXPECT_EQ(earLevel, GetParam().earLevel);
 }
 
@@ -107,12 +107,21 @@ INSTANTIATE_TEST_SUITE_P(AWeighting, OctaveBandTest,
                                            OctaveCase{"8 kHz, -1.1", loudIn(6), quietBut(6), 89}));
 
 // Levels whose energy is beyond the range of a double, or so quiet that no
-// energy is left: no level, and the one the caller holds stays.
-class OctaveBandRefusedTest : public ::testing::TestWithParam<OctaveCase> {};
+// energy is left: no level, the one the caller holds stays, and the reason
+// tells the two apart (the step's box and the comparison's word follow it).
+struct RefusedCase {
+    const char* name;
+    std::array<double, OCTAVE_BANDS> noise, attenuation;
+    int why;
+};
 
-TEST_P(OctaveBandRefusedTest, GivesNoLevelAndLeavesTheOldOne) {
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class OctaveBandRefusedTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(OctaveBandRefusedTest, GivesTheReasonAndLeavesTheOldLevel) {
     double earLevel = 12.5;
-    EXPECT_FALSE(OctaveBandEarLevel(GetParam().noise.data(), GetParam().attenuation.data(), &earLevel));
+    EXPECT_EQ(OctaveBandEarLevel(GetParam().noise.data(), GetParam().attenuation.data(), &earLevel), GetParam().why);
     EXPECT_EQ(earLevel, 12.5);
 }
 
@@ -123,14 +132,47 @@ std::array<double, OCTAVE_BANDS> withBand(std::array<double, OCTAVE_BANDS> v, in
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OctaveBandRefusedTest,
-    ::testing::Values(OctaveCase{"a seven-digit noise level at 1 kHz", withBand(all(80), 3, 9999999), all(20), 0},
-                      OctaveCase{"a seven-digit noise level at 8 kHz", withBand(all(80), 6, 9999999), all(20), 0},
-                      OctaveCase{"a band level of 3090 dB", withBand(all(80), 3, 3110), all(20), 0},
-                      // Each band's energy is within a double (10^308.1 at
-                      // most), their sum is not.
-                      OctaveCase{"every band level near 3080 dB", all(3090), all(10), 0},
-                      OctaveCase{"every band level near -10 million dB", all(1), all(9999999), 0},
-                      OctaveCase{"a noise level that is not a number", withBand(all(80), 2, NAN), all(20), 0}));
+    ::testing::Values(
+        RefusedCase{"a seven-digit noise level at 1 kHz", withBand(all(80), 3, 9999999), all(20), OCTAVE_TOO_HIGH},
+        RefusedCase{"a seven-digit noise level at 8 kHz", withBand(all(80), 6, 9999999), all(20), OCTAVE_TOO_HIGH},
+        RefusedCase{"a band level of 3090 dB", withBand(all(80), 3, 3110), all(20), OCTAVE_TOO_HIGH},
+        // Each band's energy is within a double (10^308.1 at most), their sum is not.
+        RefusedCase{"every band level near 3080 dB", all(3090), all(10), OCTAVE_TOO_HIGH},
+        RefusedCase{"a noise level that is not a number", withBand(all(80), 2, NAN), all(20), OCTAVE_TOO_HIGH},
+        // Every band's power is 0: the sum's logarithm is minus infinity.
+        RefusedCase{"every noise band 1, every attenuation 9999", all(1), all(9999), OCTAVE_TOO_LOW},
+        RefusedCase{"every band level near -10 million dB", all(1), all(9999999), OCTAVE_TOO_LOW},
+        RefusedCase{"every band level near -3260 dB", all(1), all(3260), OCTAVE_TOO_LOW},
+        // One loud band is enough for a level; one band beyond doubles is
+        // too high however quiet the others are.
+        RefusedCase{"one band too high among bands too low", withBand(all(1), 4, 9999999), withBand(all(9999), 4, 1),
+                    OCTAVE_TOO_HIGH}));
+
+// A finite total is a level, however far out; each infinity is its reason.
+struct KindCase {
+    double total;
+    int kind;
+};
+
+class OctaveBandTotalKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(OctaveBandTotalKindTest, TellsALevelFromEachEnd) {
+    EXPECT_EQ(OctaveBandTotalKind(GetParam().total), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, OctaveBandTotalKindTest,
+                         ::testing::Values(KindCase{87.0, OCTAVE_LEVEL}, KindCase{-3222.0, OCTAVE_LEVEL},
+                                           KindCase{3082.0, OCTAVE_LEVEL}, KindCase{0.0, OCTAVE_LEVEL},
+                                           KindCase{-HUGE_VAL, OCTAVE_TOO_LOW}, KindCase{HUGE_VAL, OCTAVE_TOO_HIGH},
+                                           KindCase{NAN, OCTAVE_TOO_HIGH}));
+
+// Band levels around -3000 dB still have a power a double holds: a level,
+// if a strange one (-2992.01), not a reason.
+TEST(OctaveBandEarLevel, AVeryLowTotalIsStillALevel) {
+    double earLevel = 0;
+    EXPECT_EQ(OctaveBandEarLevel(all(1).data(), all(3000).data(), &earLevel), OCTAVE_LEVEL);
+    EXPECT_EQ(earLevel, -2992);
+}
 
 // ---- HML method ---------------------------------------------------------------
 

@@ -37,7 +37,7 @@ TEST_P(OctaveBandLevelsTest, TheEnergySumRoundsToTheStepsLevel) {
     const BandCase& c = GetParam();
     double weighted[OCTAVE_BANDS], under[OCTAVE_BANDS], level = -1.0;
     OctaveBandLevels(c.noise, c.attenuation, weighted, under);
-    ASSERT_TRUE(OctaveBandEarLevel(c.noise, c.attenuation, &level));
+    ASSERT_EQ(OctaveBandEarLevel(c.noise, c.attenuation, &level), OCTAVE_LEVEL);
     EXPECT_EQ(RoundLevel(OctaveBandTotal(under)), level);
 }
 

@@ -155,7 +155,7 @@ RoadCase Octave() {
         c.data.protector.bandAttenuation[k] = attenuation[k];
     }
     std::strcpy(c.data.protector.name, "Cuffia \"Alfa\" <&>");
-    EXPECT_TRUE(OctaveBandEarLevel(noise, attenuation, &c.data.earLevel));
+    EXPECT_EQ(OctaveBandEarLevel(noise, attenuation, &c.data.earLevel), OCTAVE_LEVEL);
     return c;
 }
 

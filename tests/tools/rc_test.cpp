@@ -486,8 +486,9 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
     }
 }
 
-// The method steps' fields: each a bordered tab stop; those of the levels
-// and of H, M, L and SNR scroll, the band fields take only what they show.
+// The method steps' fields: each a bordered tab stop, and each scrolls, so
+// that it takes the seven characters a field is read by, the narrow band
+// fields too.
 TEST(KaltoRc, MethodFields) {
     rc::Model m = rc::parse(kScript);
     struct Fields {
@@ -500,7 +501,7 @@ TEST(KaltoRc, MethodFields) {
     const Fields cases[] = {
         {"IDD_SNR", {1005, 1006}, true},
         {"IDD_SNRCORRETTO", {1007, 1006}, true},
-        {"IDD_BDO", bands, false},
+        {"IDD_BDO", bands, true},
         {"IDD_C_HML", {1007, 1019, 1020, 1021}, true},
         {"IDD_M_HML", {1007, 1005, 1019, 1020, 1021}, true},
     };
@@ -533,9 +534,23 @@ TEST(KaltoRc, MethodFields) {
         if (ctl.className == "EDIT") selectEdits.push_back(ctl.id);
     EXPECT_EQ(selectEdits, (std::vector<int>{8598, 8599, 8600, 8601, 8602, 8604, 8603, 1019, 1020, 1021, 1006, 1022}));
     EXPECT_LT(controlWithId(select, 8604).x, controlWithId(select, 8603).x);
-    for (int id : {8598, 8599, 8600, 8601, 8602, 8603, 8604})
-        EXPECT_EQ(controlWithId(select, id).style & ES_AUTOHSCROLL, 0u);
-    for (int id : {1019, 1020, 1021, 1006, 1022}) EXPECT_NE(controlWithId(select, id).style & ES_AUTOHSCROLL, 0u);
+    for (int id : {8598, 8599, 8600, 8601, 8602, 8603, 8604, 1019, 1020, 1021, 1006, 1022})
+        EXPECT_NE(controlWithId(select, id).style & ES_AUTOHSCROLL, 0u) << id;
+
+    // The band fields scroll within their narrow size and place: 20 x 12,
+    // a column every 38 units (step 8 from 5, the archive from 13).
+    const rc::Dialog& bdo = dialogNamed(m, "IDD_BDO");
+    for (int k = 0; k < 7; ++k) {
+        for (const rc::Control* f : {&controlWithId(bdo, 8591 + k), &controlWithId(bdo, 8598 + k)}) {
+            EXPECT_EQ(f->x, 5 + 38 * k) << f->id;
+            EXPECT_EQ(f->cx, 20) << f->id;
+            EXPECT_EQ(f->cy, 12) << f->id;
+        }
+        const rc::Control& a = controlWithId(select, 8598 + k);
+        EXPECT_EQ(a.x, 13 + 38 * (k == 5 ? 6 : k == 6 ? 5 : k)) << a.id;
+        EXPECT_EQ(a.cx, 20) << a.id;
+        EXPECT_EQ(a.cy, 12) << a.id;
+    }
 
     // The noise class is one group of two automatic radio buttons.
     const rc::Dialog& check = dialogNamed(m, "IDD_C_HML");

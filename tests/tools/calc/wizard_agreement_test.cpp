@@ -30,7 +30,7 @@ void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
 
 struct Result {
     std::string level;  // as shown, without padding; empty when not judged
-    std::string word;   // without its final point, or "non valutabile"
+    std::string word;   // without its final point, or the word of a row without a level
 };
 
 // The comma-separated values of an option of c.noise ("--lceq 95").
@@ -81,11 +81,29 @@ std::string WizardScript(const AgreementCase& c) {
     return s;
 }
 
+// The boxes with which the wizard gives no level, and kalto-calc's word for
+// each: the HML check that cannot judge and a band overflowing; a field the
+// step refuses (its characters come first); a value that reads as 0; the
+// octave bands adding up to nothing.
+struct Refusal {
+    const char* box;
+    const char* word;
+};
+const Refusal kRefusals[] = {
+    {"msgbox \"Attenzione: non \xC3\xA8 possibile valutare", "non valutabile"},
+    {"\"Il livello di una banda \xC3\xA8 troppo alto per il calcolo", "non valutabile"},
+    {"\"Attenzione: non tutte le caselle di testo contengono un valore numerico.\"", "dati non validi"},
+    {"\"Inserire valori numerici!\"", "dati insufficienti"},
+    {"\"Il livello totale \xC3\xA8 troppo basso per il calcolo", "totale troppo basso"},
+};
+
 Result FromTranscript(const std::string& transcript) {
     Result r;
-    if (transcript.find("msgbox \"Attenzione: non \xC3\xA8 possibile valutare") != std::string::npos) {
-        r.word = "non valutabile";
-        return r;
+    for (const Refusal& refusal : kRefusals) {
+        if (transcript.find(refusal.box) != std::string::npos) {
+            r.word = refusal.word;
+            return r;
+        }
     }
     const std::string before = "pari a ", middle = " dBA.\\r\\nLa protezione offerta dal DPI \xC3\xA8 da ritenersi ";
     const size_t a = transcript.find(before);
@@ -199,6 +217,49 @@ INSTANTIATE_TEST_SUITE_P(
                       "--octave 92.5,95,97.25,99,96,93,88",
                       false,
                       {" 8.5", "12.34", "18.5", "24.0", "29.55", "33.0", "31.5", "30.0", "22.0", "15.0", "26.0"},
+                      nullptr},
+        // Values the archive's form takes (none is 0) but the step refuses
+        // in its field once it shows them as "%4.1f": not rated by either.
+        AgreementCase{"SnrNegativeInTheFile",
+                      "snr",
+                      "--lceq 105",
+                      false,
+                      {BANDS("20.0"), "30.0", "25.0", "20.0", "-5.0"},
+                      nullptr},
+        AgreementCase{"SnrCorrectedInfiniteInTheFile",
+                      "snr-corrected",
+                      "--laeq 95",
+                      false,
+                      {BANDS("20.0"), "30.0", "25.0", "20.0", "inf"},
+                      nullptr},
+        AgreementCase{"HmlNegativeM",
+                      "hml",
+                      "--laeq 95 --lceq 100",
+                      false,
+                      {BANDS("20.0"), "30.0", "-22.0", "20.0", "25.0"},
+                      nullptr},
+        AgreementCase{"OctaveNegativeBand",
+                      "octave",
+                      "--octave 80,80,80,80,80,80,80",
+                      false,
+                      {"20.0", "20.0", "20.0", "20.0", "-0.5", "20.0", "20.0", "30.0", "25.0", "20.0", "25.0"},
+                      nullptr},
+        // 0.04 is not 0 for the form, but the step shows it as 0.0 and finds it missing.
+        AgreementCase{
+            "SnrThatShowsAsZero", "snr", "--lceq 95", false, {BANDS("20.0"), "30.0", "25.0", "20.0", "0.04"}, nullptr},
+        // Every band's energy 0: a total too low to be a level.
+        AgreementCase{"OctaveTotalTooLow",
+                      "octave",
+                      "--octave 1,1,1,1,1,1,1",
+                      false,
+                      {BANDS("9999"), "30.0", "25.0", "20.0", "25.0"},
+                      nullptr},
+        // Seven digits fit the scrolling band field: a band beyond any level.
+        AgreementCase{"OctaveBandOverflow",
+                      "octave",
+                      "--octave 9999999,80,80,80,80,80,80",
+                      false,
+                      {BANDS("20.0"), "30.0", "25.0", "20.0", "25.0"},
                       nullptr}));
 
 }  // namespace
