@@ -16,6 +16,7 @@
 #include "win16/gdi/font.h"
 #include "win16/help/help_file.h"
 #include "win16/help/help_layout.h"
+#include "win16/help/help_placement.h"
 #include "win16/help/help_window.h"
 
 namespace win16::test {
@@ -105,6 +106,7 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
         "Il livello effettivo all'orecchio si ottiene dal livello equivalente ponderato C meno il valore SNR "
         "dell'otoprotettore; il risultato si confronta con il livello d'azione.\n"
         "  L' = LCeq - SNR\n"
+        "  L' <= Lact-15               TROPPO ALTA (IPERPROTEZIONE).\n"
         "- un elemento che va a capo perche e lungo abbastanza da non stare in una riga\n"
         "Supercalifragilistichespiralidosissimamente\n");
     std::string why;
@@ -117,10 +119,8 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
         int bottom = 0, rowTop = -1;
         for (const HelpLine& line : l.lines) {
             const Font& font = fontOf(line, fonts);
-            const bool literal = line.face == HelpLine::Face::Fixed;
-            if (!literal) {
-                EXPECT_LE(line.x + font.textWidth(line.text), width) << line.text << " at " << width;
-            }
+            // Literal lines too: what runs past the width is under the scroll bar.
+            EXPECT_LE(line.x + font.textWidth(line.text), width) << line.text << " at " << width;
             // A bullet and its item's first line share a row; rows do not overlap.
             if (line.y != rowTop) {
                 EXPECT_GE(line.y, bottom) << "lines do not overlap: " << line.text;
@@ -129,9 +129,9 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
             bottom = std::max(bottom, line.y + font.height());
         }
         EXPECT_EQ(l.lines[0].face, HelpLine::Face::Heading);
-        EXPECT_EQ(std::count_if(l.lines.begin(), l.lines.end(),
+        EXPECT_GE(std::count_if(l.lines.begin(), l.lines.end(),
                                 [](const HelpLine& line) { return line.face == HelpLine::Face::Fixed; }),
-                  1);
+                  2);
         EXPECT_GT(l.height, bottom);
         // The item's second line hangs under its first word, right of the bullet.
         size_t bullet = 0;
@@ -143,6 +143,114 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
     // Narrower, more lines.
     EXPECT_GT(layoutHelpTopic(f.topics[0], 120, fonts).height, layoutHelpTopic(f.topics[0], 360, fonts).height);
 }
+
+// A literal line too wide for the width goes on under the column the break
+// fell in; its words are all there, blanks between columns kept.
+TEST_F(HelpLayoutTest, AWideLiteralLineGoesOnUnderItsColumn) {
+    const std::string table = "L' <= Lact-15               TROPPO ALTA (IPERPROTEZIONE).";
+    HelpTopic topic;
+    topic.blocks.push_back({HelpBlock::Kind::Literal, table});
+    std::string why;
+    const auto fixed = Font::open(FontRequest{"Courier", 11, false}, why);
+    ASSERT_NE(fixed, nullptr) << why;
+    const HelpFonts fonts{sys().font(), sys().systemFont(), *fixed};
+    const HelpLayout whole = layoutHelpTopic(topic, 1000, fonts);
+    ASSERT_EQ(whole.lines.size(), 1u);
+    EXPECT_EQ(whole.lines[0].text, table);
+    // Room for all but the line's last character (the margin is 8).
+    const int column = whole.lines[0].x + fixed->textWidth("L' <= Lact-15               ");
+    const int width = whole.lines[0].x + fixed->textWidth(table.substr(0, table.size() - 1)) + 8;
+    const HelpLayout broken = layoutHelpTopic(topic, width, fonts);
+    ASSERT_EQ(broken.lines.size(), 2u);
+    EXPECT_EQ(broken.lines[0].text, "L' <= Lact-15               TROPPO ALTA");
+    EXPECT_EQ(broken.lines[1].text, "(IPERPROTEZIONE).");
+    EXPECT_EQ(broken.lines[1].x, column);
+    EXPECT_GT(broken.lines[1].y, broken.lines[0].y);
+}
+
+// Painted, no text reaches the scroll bar: a margin of white stands left of it.
+TEST_F(HelpLayoutTest, NoTextRunsUnderTheScrollBar) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kalto-help-bar-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    sys().setModuleFileName((dir / "kalto").string());
+    std::string text = "@topic 1 Un titolo abbastanza lungo da andare a capo piu volte nella finestra\n";
+    text += "Un paragrafo di parole che va a capo: Supercalifragilistichespiralidosissimamente lungo.\n";
+    text += "  L' <= Lact-15               TROPPO ALTA (IPERPROTEZIONE).\n";
+    text += "  Banda     125   250   500    1k    2k    4k    8k   16k   32k\n";
+    std::ofstream(dir / "kalto.hlp", std::ios::binary) << text;
+    const HWND asker = topWindow("Passo", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, {371, 296, 653, 471});
+    WinHelp(asker, "kalto.hlp", HELP_CONTEXT, 1);
+    pump();
+    const HWND view = GetDlgItem(helpWindow(), 2);
+    ASSERT_NE(view, 0);
+    RECT r;
+    GetWindowRect(view, &r);
+    const int bar = r.right - GetSystemMetrics(SM_CXVSCROLL);
+    int ink = 0, nearTheBar = 0;
+    for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < bar; ++x) {
+            const bool black = driver().screen().pixel(x, y) == colors::black;
+            ink += black;
+            nearTheBar += black && x >= bar - 4;
+        }
+    }
+    EXPECT_GT(ink, 200) << "the text is painted";
+    EXPECT_EQ(nearTheBar, 0) << "text runs into the scroll bar";
+    std::filesystem::remove_all(dir);
+}
+
+// ---- where the window opens ---------------------------------------------------------
+
+struct PlaceCase {
+    const char* name;
+    Rect screen;
+    Rect step;  // the window that asked for help
+    Rect help;
+    bool besideTheStep = true;  // false: the step leaves no room beside it
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class HelpPlacement : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(HelpPlacement, NeverOverTheStep) {
+    const PlaceCase& c = GetParam();
+    const Rect help = placeHelpWindow(c.screen, c.step);
+    EXPECT_EQ(help, c.help) << help.left << "," << help.top << " - " << help.right << "," << help.bottom;
+    if (!c.besideTheStep) return;
+    EXPECT_TRUE(help.intersect(c.step).empty()) << "the help covers the step";
+    EXPECT_GE(help.width(), kHelpMinWidth);
+    EXPECT_LE(help.width(), kHelpWidth);
+    EXPECT_GE(help.top, c.screen.top);
+    EXPECT_LE(help.bottom, c.screen.bottom);
+    EXPECT_GE(help.intersect(c.screen).width(), 96) << "too little of it on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HelpPlacement,
+    ::testing::Values(
+        // A step centred on 1024 x 768 leaves 367 pixels each side: the help
+        // is that much narrower, to the right.
+        PlaceCase{"Centred1024", {0, 0, 1024, 768}, {371, 296, 653, 471}, {657, 296, 1024, 736}},
+        PlaceCase{"Centred1280", {0, 0, 1280, 1024}, {499, 296, 781, 471}, {785, 296, 1165, 736}},
+        PlaceCase{"RightFull", {0, 0, 1024, 768}, {100, 100, 400, 300}, {404, 100, 784, 540}},
+        PlaceCase{"LeftFull", {0, 0, 1024, 768}, {600, 100, 1000, 300}, {216, 100, 596, 540}},
+        // Low on the screen: as high as the help must stand to be whole.
+        PlaceCase{"LowStep", {0, 0, 1024, 768}, {100, 500, 400, 700}, {404, 328, 784, 768}},
+        PlaceCase{"Centred800", {0, 0, 800, 600}, {259, 212, 541, 387}, {545, 160, 800, 600}},
+        PlaceCase{"NarrowerLeft", {0, 0, 800, 600}, {300, 100, 700, 300}, {0, 100, 296, 540}},
+        // Less than the narrowest each side: the narrowest, past the edge.
+        PlaceCase{"Centred640", {0, 0, 640, 480}, {179, 152, 461, 327}, {465, 40, 705, 480}},
+        PlaceCase{"WideStep640", {0, 0, 640, 480}, {108, 47, 531, 433}, {535, 40, 775, 480}},
+        PlaceCase{"PastTheLeftEdge", {0, 0, 640, 480}, {150, 100, 560, 300}, {-94, 40, 146, 480}},
+        PlaceCase{"ShortScreen", {0, 0, 1024, 400}, {371, 112, 653, 287}, {657, 0, 1024, 400}},
+        // Nearly as wide as the screen: below it, as high as there is room.
+        PlaceCase{"Below", {0, 0, 640, 480}, {40, 100, 600, 300}, {40, 304, 420, 480}},
+        PlaceCase{"Above", {0, 0, 640, 480}, {40, 250, 600, 440}, {40, 0, 420, 246}},
+        // A step that fills the screen: over it, at the right edge.
+        PlaceCase{"StepFillsTheScreen", {0, 0, 1024, 768}, {0, 0, 1024, 768}, {644, 0, 1024, 440}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the window ----------------------------------------------------------------------
 

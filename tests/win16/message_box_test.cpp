@@ -318,6 +318,30 @@ TEST_F(MessageBoxTest, ABoxWithoutOwnerWorksToo) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
+// The desktop names the program by the window the box was asked for while
+// the box is up, and by the box's caption after "Kalto - " when there is none.
+TEST_F(MessageBoxTest, TheDesktopTitleStaysTheOwnersWhileTheBoxIsUp) {
+    SetWindowText(owner, "Kalto - Passo");
+    std::vector<std::string> titles;
+    script({[&] {
+                titles.push_back(driver().title());
+                // The owner's new caption reaches the desktop under the box.
+                SetWindowText(owner, "Kalto - Passo rinominato");
+                titles.push_back(driver().title());
+                key(VK_RETURN);
+            },
+            [&] {
+                titles.push_back(driver().title());
+                key(VK_RETURN);
+            }});
+    MessageBox(owner, "Testo", "Cuffia A", MB_OK);
+    titles.push_back(driver().title());
+    MessageBox(0, "Testo", "Errore", MB_OK);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Kalto - Passo", "Kalto - Passo rinominato", "Kalto - Passo rinominato",
+                                                "Kalto - Errore"}));
+    EXPECT_EQ(driver().title(), "Kalto - Passo rinominato");
+}
+
 // ---- one box at a time per owner ------------------------------------------------------------
 
 // A field that complains when it loses the focus: opening the box takes the

@@ -45,6 +45,42 @@ public:
         }
         if (!line.empty()) emit(line, x, font, face);
     }
+    // A literal line keeps its blanks, so that its columns stay in line. One
+    // wider than the width is broken at the last blank that fits: the rest
+    // goes on under the start of the column the break fell in ("TROPPO ALTA
+    // (IPERPROTEZIONE)." of a table), or, broken between two columns, a
+    // little right of the line's start.
+    void literal(std::string text, int x, const Font& font) {
+        const int hanging = x + kItemIndent;
+        int at = x;
+        for (;;) {
+            const int room = std::max(1, width_ - kMargin - at);
+            if (font.textWidth(text) <= room) break;
+            size_t fit = text.size() - 1;
+            while (fit > 1 && font.textWidth(std::string_view(text).substr(0, fit)) > room) --fit;
+            const size_t blank = text.rfind(' ', fit);
+            const bool atBlank = blank != std::string::npos && blank > 0 && text.find_first_not_of(' ') < blank;
+            const size_t cut = atBlank ? blank : fit;
+            std::string head = text.substr(0, cut);
+            size_t restStart = text.find_first_not_of(' ', cut);
+            if (restStart == std::string::npos) restStart = text.size();
+            const bool betweenColumns = restStart - cut > 1 || (cut > 0 && text[cut - 1] == ' ');
+            const size_t columnBlanks = head.rfind("  ");
+            int next = hanging;
+            if (atBlank && !betweenColumns && columnBlanks != std::string::npos) {
+                const size_t column = head.find_first_not_of(' ', columnBlanks);
+                next = at + font.textWidth(std::string_view(head).substr(0, column));
+            }
+            // A column far to the right would leave its rest too little room.
+            if (width_ - kMargin - next < room / 3) next = hanging;
+            head.erase(head.find_last_not_of(' ') + 1);
+            emit(head, at, font, HelpLine::Face::Fixed);
+            text.erase(0, restStart);
+            at = next;
+            if (text.empty()) return;
+        }
+        emit(text, at, font, HelpLine::Face::Fixed);
+    }
     void emit(const std::string& text, int x, const Font& font, HelpLine::Face face) {
         out_.lines.push_back({text, x, y_, face});
         y_ += font.height();
@@ -95,7 +131,7 @@ HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const HelpFonts& f
                 if (lastOfItsKind) w.gap(paragraphGap);
                 break;
             case HelpBlock::Kind::Literal:
-                w.emit(b.text, kMargin + kLiteralIndent, fonts.fixed, Face::Fixed);
+                w.literal(b.text, kMargin + kLiteralIndent, fonts.fixed);
                 if (lastOfItsKind) w.gap(paragraphGap);
                 break;
         }

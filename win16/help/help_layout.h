@@ -33,7 +33,9 @@ struct HelpLayout {
 
 // The title in the heading font, then the blocks: paragraphs and list items
 // in the body font wrapped at blanks to the width (a word longer than a line
-// is cut), literal lines as they stand in the fixed font.
+// is cut), literal lines with their blanks in the fixed font, broken only
+// where they are wider than the width. The width is the text's, the scroll
+// bar's left out: no line runs under it.
 HelpLayout layoutHelpTopic(const HelpTopic& topic, int width, const HelpFonts& fonts);
 // The font of a line.
 const Font& fontOf(const HelpLine& line, const HelpFonts& fonts);

@@ -10,6 +10,7 @@
 #include "win16/gdi/objects.h"
 #include "win16/help/help_file.h"
 #include "win16/help/help_layout.h"
+#include "win16/help/help_placement.h"
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
 
@@ -23,8 +24,6 @@ constexpr int kTopicListId = 1;
 constexpr int kViewId = 2;
 constexpr int kGap = 4;            // round the topic list
 constexpr int kListDropped = 200;  // the topic list's height, dropped
-constexpr int kWidth = 380;
-constexpr int kHeight = 440;
 
 // What the help window keeps: the file, the topic shown, its layout and
 // how far it is scrolled.
@@ -325,17 +324,12 @@ void registerClasses() {
     registerBuiltInClass(kViewClass, CS_DBLCLKS, HelpViewProc, HBRUSH(COLOR_WINDOW + 1));
 }
 
-// Beside asker: to its right where there is room, else to its left, else
-// at the screen's right edge.
-Point placeBeside(HWND asker) {
+// Beside asker; without one, as if a window stood in the screen's middle.
+Rect placeBeside(HWND asker) {
     const int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     RECT r{sw / 2, sh / 4, sw / 2, sh / 4};
     if (asker) GetWindowRect(asker, &r);
-    int x = r.right + kGap;
-    if (x + kWidth > sw) x = r.left - kGap - kWidth;
-    if (x < 0) x = std::max(0, sw - kWidth);
-    const int y = std::clamp(int(r.top), 0, std::max(0, sh - kHeight));
-    return {x, y};
+    return placeHelpWindow({0, 0, sw, sh}, {r.left, r.top, r.right, r.bottom});
 }
 
 }  // namespace
@@ -352,9 +346,9 @@ void showHelp(const std::string& path, unsigned long context, HWND asker) {
     registerClasses();
     HWND help = helpWindow();
     if (!help) {
-        const Point at = placeBeside(topLevelOf(asker));
-        help = CreateWindow(kWindowClass, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, at.x, at.y,
-                            kWidth, kHeight, 0, 0, sys().instance(), nullptr);
+        const Rect at = placeBeside(topLevelOf(asker));
+        help = CreateWindow(kWindowClass, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, at.left, at.top,
+                            at.width(), at.height(), 0, 0, sys().instance(), nullptr);
         if (!help) return;
     }
     HelpState* st = stateOf(help);

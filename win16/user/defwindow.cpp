@@ -52,7 +52,9 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             w->text = text ? text : "";
             if (!w->isChild()) {
                 w->frameDirty = true;
-                if (sys().focus().active() == h) updateTitle();
+                // The active window's title, or its owner's, which speaks
+                // for a message box over it.
+                updateTitle();
             }
             return TRUE;
         }

@@ -1,16 +1,22 @@
 // Keyboard focus, activation and mouse capture.
 #include "win16/user/focus.h"
 
+#include <vector>
+
 #include "win16/kernel/codepage.h"
+#include "win16/user/desktop_title.h"
 #include "win16/user/dialog.h"
 #include "win16/user/internal.h"
+#include "win16/user/message_box.h"
 
 namespace win16 {
 
 void updateTitle() {
-    Window* a = win(sys().focus().active());
-    std::string title = a && !a->text.empty() ? a->text : std::string("Kalto");
-    sys().driver().setTitle(cp1252ToUtf8(title));
+    std::vector<TitleLink> chain;
+    // Owners are few; the bound only guards against a loop of them.
+    for (Window* w = win(sys().focus().active()); w && chain.size() < 32; w = win(w->owner))
+        chain.push_back({w->text, isMessageBox(w->handle)});
+    sys().driver().setTitle(cp1252ToUtf8(desktopTitle(chain)));
 }
 
 void Focus::activate(HWND h) {

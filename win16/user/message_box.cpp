@@ -244,6 +244,15 @@ public:
 }  // namespace
 }  // namespace win16
 
+namespace win16 {
+
+bool isMessageBox(HWND h) {
+    const Window* w = win(h);
+    return w && w->dialog && w->dialog->proc == MessageBoxProc;
+}
+
+}  // namespace win16
+
 using namespace win16;
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {

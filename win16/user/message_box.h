@@ -31,4 +31,7 @@ private:
     std::vector<Call> calls_;
 };
 
+// Whether h is the box of a MessageBox call.
+bool isMessageBox(HWND h);
+
 }  // namespace win16

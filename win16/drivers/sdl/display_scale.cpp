@@ -1,13 +1,13 @@
 #include "win16/drivers/sdl/display_scale.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
+
+#include "win16/drivers/sdl/x11_library.h"
 
 namespace win16 {
 
@@ -28,26 +28,6 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
 }
-
-// Xlib, through the library SDL has loaded already (it talks to the same X
-// server): the program itself doesn't link against it.
-struct X11Library {
-    using OpenDisplay = void* (*)(const char*);
-    using CloseDisplay = int (*)(void*);
-    using ResourceManagerString = char* (*)(void*);
-    using DefaultScreen = int (*)(void*);
-    using ScreenSize = int (*)(void*, int);
-
-    struct Closer {
-        void operator()(void* handle) const { dlclose(handle); }
-    };
-    std::unique_ptr<void, Closer> handle{dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL)};
-
-    template <typename F>
-    F get(const char* name) const {
-        return handle ? reinterpret_cast<F>(dlsym(handle.get(), name)) : nullptr;
-    }
-};
 
 void readX11(ScaleSources& s) {
     const X11Library x;

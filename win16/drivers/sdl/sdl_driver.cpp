@@ -12,16 +12,11 @@
 
 #include "win16/drivers/sdl/display_scale.h"
 #include "win16/drivers/sdl/keymap.h"
+#include "win16/drivers/sdl/x11_library.h"
 
 namespace win16 {
 
 namespace {
-
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-// The smallest screen the user can shrink the window to.
-constexpr int kMinWidth = 640;
-constexpr int kMinHeight = 480;
 
 bool envSet(const char* name) {
     const char* v = std::getenv(name);
@@ -112,22 +107,26 @@ bool SdlDriver::open(std::string& error) {
     // Wayland compositors enlarge a window that doesn't ask for HiDPI
     // themselves; on X11 the window is in device pixels and it is up to us.
     // Only KALTO_SCALE holds on both. Where the display can't hold the
-    // smallest screen at the factor, the factor gives way.
-    scale_ = chooseScale(readScaleSources(std::strcmp(driver, "wayland") != 0));
-    SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-    while (scale_ > 1 && (usable.w / scale_ < kMinWidth || usable.h / scale_ < kMinHeight)) --scale_;
-    width_ = std::clamp(usable.w / scale_, 1, kScreenWidth);
-    height_ = std::clamp(usable.h / scale_, 1, kScreenHeight);
+    // smallest screen at the factor, frame included, the factor gives way.
+    const bool x11 = std::strcmp(driver, "wayland") != 0;
+    const int wished = chooseScale(readScaleSources(x11));
+    const DisplayArea usable = usableArea(0);
+    // Without a window manager no window has a frame; with one, the frame is
+    // known once the window is mapped, and estimated until then.
+    if (x11 && !x11WindowManagerRuns()) frame_ = FrameExtents{};
+    scale_ = fitScale(usable, frame_, wished);
+    const WindowFit fit = fitWindow(usable, frame_, scale_);
+    width_ = fit.width;
+    height_ = fit.height;
 
-    window_.reset(SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
-                                   height_ * scale_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
+    // Wayland places the window itself; the place asked for counts on X11.
+    window_.reset(SDL_CreateWindow(title_.c_str(), fit.x, fit.y, width_ * scale_, height_ * scale_,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN));
     if (!window_) {
         error = std::string("Kalto: cannot open the display: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(window_.get(), std::min(kMinWidth, width_) * scale_,
-                             std::min(kMinHeight, height_) * scale_);
+    limitSize(width_, height_);
     applyIcon();
     const uint32_t wake = SDL_RegisterEvents(1);
     if (wake != uint32_t(-1)) wakeEventType_ = wake;
@@ -142,23 +141,34 @@ void SdlDriver::show() {
     // The window manager states the frame before it maps the window; pumping
     // takes that notice in (the events stay queued for nextEvent).
     SDL_PumpEvents();
-    // The frame is known only now that the window manager has the window:
-    // where frame and screen don't fit the display together, the screen
-    // gives way (the layer hears of it as a Resize).
-    int top = 0, left = 0, bottom = 0, right = 0;
-    SDL_Rect usable;
+    // Only now is the frame known: the window takes the size and the place
+    // the real frame leaves it (the layer hears of a new size as a Resize).
+    FrameExtents frame;
+    if (SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+    // A window manager that says nothing yet leaves the estimate standing.
+    if (frame == FrameExtents{} && !frame_) return;
+    frame_ = frame;
     const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
-    if (SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right) != 0 ||
-        SDL_GetDisplayUsableBounds(display, &usable) != 0) {
-        return;
+    const WindowFit fit = fitWindow(usableArea(display), frame_, scale_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (w != fit.width * scale_ || h != fit.height * scale_) {
+        // The screen follows once the window has the size (followWindowSize).
+        limitSize(fit.width, fit.height);
+        SDL_SetWindowSize(window_.get(), fit.width * scale_, fit.height * scale_);
     }
-    const int w = std::min(width_ * scale_, usable.w - left - right);
-    const int h = std::min(height_ * scale_, usable.h - top - bottom);
-    if ((w < width_ * scale_ || h < height_ * scale_) && w > 0 && h > 0) {
-        SDL_SetWindowSize(window_.get(), w, h);
-        SDL_SetWindowPosition(window_.get(), SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
-    }
+    SDL_SetWindowPosition(window_.get(), fit.x, fit.y);
+}
+
+DisplayArea SdlDriver::usableArea(int display) const {
+    SDL_Rect r{0, 0, kFitMaxWidth, kFitMaxHeight};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0) SDL_GetDisplayBounds(display, &r);
+    return {r.x, r.y, r.w, r.h};
+}
+
+void SdlDriver::limitSize(int width, int height) {
+    SDL_SetWindowMinimumSize(window_.get(), std::min(kFitMinWidth, width) * scale_,
+                             std::min(kFitMinHeight, height) * scale_);
 }
 
 void SdlDriver::present(const Surface& screen, const Rect& dirty) {

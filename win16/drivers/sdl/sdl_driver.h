@@ -17,6 +17,7 @@
 #include "win16/drivers/sdl/instance_lock.h"
 #include "win16/drivers/sdl/polled_clock.h"
 #include "win16/drivers/sdl/trace.h"
+#include "win16/drivers/sdl/window_fit.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -66,6 +67,10 @@ private:
 
     InstanceLock& instanceLock();
     void show();
+    DisplayArea usableArea(int display) const;
+    // The smallest the user can make the window: the smallest screen, or the
+    // screen there is where the display holds less.
+    void limitSize(int width, int height);
     void applyIcon();
     bool translate(const SDL_Event& e, InputEvent& event);
     bool followWindowSize(InputEvent& event);
@@ -77,6 +82,7 @@ private:
     int width_ = 0;  // the screen, in logical pixels
     int height_ = 0;
     int scale_ = 1;
+    std::optional<FrameExtents> frame_;  // nothing until the window manager tells it
     std::string title_ = "Kalto";
     Surface icon_;
     Surface iconMask_;
