@@ -16,9 +16,12 @@
 #define LAST_KEY "Ultimo"
 /* An index number as decimal text, terminator included. */
 #define NUMBER_TEXT_LEN 8
-/* Room for a text that an undone append puts back: longer texts come back
- * cut, which a file of this program never holds. */
+/* Room for a text that an undone change puts back, or that a rename carries
+ * to the new section: longer texts come back cut, which a file of this
+ * program never holds. */
 #define RESTORE_TEXT_LEN 1024
+/* The last index number a 16-bit Ultimo can hand out. */
+#define LAST_INDEX 0xFFFF
 /* The writes of an append: Ultimo, the index entry, the eleven values. */
 #define APPEND_WRITES (2 + PROTECTOR_VALUES)
 
@@ -44,6 +47,51 @@ static BOOL NamesEqual(LPCSTR a, LPCSTR b) {
 /* What the profile functions trim around names and values. */
 static BOOL IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
+/* GetPrivateProfileInt gives Ultimo as a 16-bit number: 100000 would read
+ * as 34464. The text says how far the index really goes; index numbers past
+ * the last 16-bit one can't be read or handed out, so the index is taken
+ * to end there. lpbBeyond, when given, tells whether the file's Ultimo goes
+ * further. */
+BOOL LastIndexBeyond(LPCSTR lpszText) {
+    DWORD value = 0;
+
+    if (*lpszText == '+') lpszText++;
+    for (; *lpszText >= '0' && *lpszText <= '9'; lpszText++) {
+        value = value * 10 + (DWORD)(*lpszText - '0');
+        if (value > LAST_INDEX) return TRUE;
+    }
+    return FALSE;
+}
+
+static WORD LastIndex(LPCSTR lpszPath, BOOL* lpbBeyond) {
+    char szText[LAST_TEXT_LEN];
+    BOOL bBeyond;
+
+    GetPrivateProfileString(INDEX_SECTION, LAST_KEY, "", szText, sizeof(szText), lpszPath);
+    bBeyond = LastIndexBeyond(szText);
+    if (lpbBeyond) *lpbBeyond = bBeyond;
+    if (bBeyond) return LAST_INDEX;
+    return (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
+}
+
+BOOL ArchiveIndexBeyond(LPCSTR lpszPath) {
+    BOOL bBeyond;
+
+    LastIndex(lpszPath, &bBeyond);
+    return bBeyond;
+}
+
+BOOL ArchiveIndexFull(LPCSTR lpszPath) { return LastIndex(lpszPath, NULL) == LAST_INDEX; }
+
+void FormatWriteFailure(LPSTR lpszText, int cbText, LPCSTR lpszWhat, LPCSTR lpszPath) {
+    char szReason[WRITE_REASON_LEN];
+
+    if (GetLastProfileWriteError(szReason, sizeof(szReason)) > 0)
+        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s: %s.", lpszWhat, lpszPath, szReason);
+    else
+        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s.", lpszWhat, lpszPath);
+}
+
 int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext) {
     char szKey[NUMBER_TEXT_LEN];
     char szName[PROTECTOR_NAME_LEN + 1];
@@ -51,7 +99,7 @@ int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void
     DWORD i; /* 32 bits, so that Ultimo 65535 ends the loop */
     int count = 0;
 
-    n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
+    n = LastIndex(lpszPath, NULL);
     for (i = 1; i <= n; i++) {
         snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
         if (GetPrivateProfileString(INDEX_SECTION, szKey, "", szName, sizeof(szName), lpszPath) > 0) {
@@ -66,9 +114,24 @@ static void AddToList(LPCSTR lpszName, void* lpContext) {
     SendDlgItemMessage(*(HWND*)lpContext, IDC_PROTECTOR_LIST, CB_ADDSTRING, 0, FarPtr(lpszName));
 }
 
+/* The user hears once a run that the list stops at 65535, so that the
+ * protectors past it are not lost without a word: they stay in the file. */
+static void TellIndexBeyond(HWND hDlg, LPCSTR lpszPath) {
+    static BOOL bTold = FALSE;
+    char szLast[LAST_TEXT_LEN];
+    char szText[ARCHIVE_INDEX_BEYOND_LEN];
+
+    if (bTold || !ArchiveIndexBeyond(lpszPath)) return;
+    bTold = TRUE;
+    GetPrivateProfileString(INDEX_SECTION, LAST_KEY, "", szLast, sizeof(szLast), lpszPath);
+    snprintf(szText, sizeof(szText), ARCHIVE_INDEX_BEYOND_TEXT, szLast);
+    MessageBox(hDlg, szText, ARCHIVE_INDEX_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+}
+
 void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
     SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_RESETCONTENT, 0, 0);
     ForEachProtectorName(lpszPath, AddToList, &hDlg);
+    TellIndexBeyond(hDlg, lpszPath);
 }
 
 double ArchiveValueAsRead(LPCSTR lpszValueText) {
@@ -96,7 +159,7 @@ WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath) {
     WORD n;
     DWORD i;
 
-    n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
+    n = LastIndex(lpszPath, NULL);
     for (i = 1; i <= n; i++) {
         snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
         GetPrivateProfileString(INDEX_SECTION, szKey, "", szEntry, sizeof(szEntry), lpszPath);
@@ -109,11 +172,11 @@ WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath) {
  * value of its index entry. The readers trim blanks around both, take the
  * header up to its first "]", strip one pair of double quotes around a value,
  * and end a line at a line break; the index entry is read with room for
- * PROTECTOR_NAME_LEN characters. A name holding "=" or beginning with ";" or
- * "[" reads back here, but not from every INI reader a user may open the
- * file with (some split a line at its last "=", some take a value that
- * begins with "[" or ";" for a header or a comment), so those are refused
- * too. SETTINGS and NOMEDPI would share the program's own sections. */
+ * PROTECTOR_NAME_LEN characters, and an empty one is a hole. SETTINGS and
+ * NOMEDPI would share the program's own sections. Everything else ("=",
+ * a ";" or "[" in front, a quote at one end only) comes back as it was:
+ * a header is known by its "[" and a key line by its key, so the name's own
+ * characters are never taken for either. */
 BOOL ProtectorNameStorable(LPCSTR lpszName) {
     size_t len, i;
 
@@ -121,10 +184,9 @@ BOOL ProtectorNameStorable(LPCSTR lpszName) {
     len = strlen(lpszName);
     if (len == 0 || len > PROTECTOR_NAME_LEN) return FALSE;
     if (IsBlank(lpszName[0]) || IsBlank(lpszName[len - 1])) return FALSE;
-    if (lpszName[0] == ';' || lpszName[0] == '[') return FALSE;
     if (len >= 2 && lpszName[0] == '"' && lpszName[len - 1] == '"') return FALSE;
     for (i = 0; i < len; i++)
-        if (lpszName[i] == ']' || lpszName[i] == '=' || lpszName[i] == '\r' || lpszName[i] == '\n') return FALSE;
+        if (lpszName[i] == ']' || lpszName[i] == '\r' || lpszName[i] == '\n') return FALSE;
     if (NamesEqual(lpszName, SETTINGS_SECTION) || NamesEqual(lpszName, INDEX_SECTION)) return FALSE;
     return TRUE;
 }
@@ -150,67 +212,87 @@ BOOL ProtectorNameTaken(LPCSTR lpszName, LPCSTR lpszOldName, LPCSTR lpszPath) {
     return lpszOldName == NULL || i != FindProtectorIndex(lpszOldName, lpszPath);
 }
 
-/* ---- Appending, undone when a write fails ----------------------------------- */
+/* ---- Changes that are all made or none ---------------------------------------- */
 
-/* A key as it was before an append or a change wrote it. */
+/* A key as it was before a change wrote it. */
 typedef struct tagKEYBEFORE {
-    LPCSTR lpszSection;
-    LPCSTR lpszKey;
     BOOL bPresent;
+    BOOL bSectionHadKeys;
     char szText[RESTORE_TEXT_LEN];
 } KEYBEFORE;
 
-/* A key is absent when the reader hands back either default it is given. */
-static void RememberKey(KEYBEFORE* lpBefore, LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszPath) {
-    char szOther[2];
-
-    lpBefore->lpszSection = lpszSection;
-    lpBefore->lpszKey = lpszKey;
-    GetPrivateProfileString(lpszSection, lpszKey, "a", lpBefore->szText, sizeof(lpBefore->szText), lpszPath);
-    GetPrivateProfileString(lpszSection, lpszKey, "b", szOther, sizeof(szOther), lpszPath);
-    lpBefore->bPresent = strcmp(lpBefore->szText, "a") != 0 || strcmp(szOther, "b") != 0;
-}
-
-static void RestoreKey(const KEYBEFORE* lpBefore, LPCSTR lpszPath) {
-    WritePrivateProfileString(lpBefore->lpszSection, lpBefore->lpszKey, lpBefore->bPresent ? lpBefore->szText : NULL,
-                              lpszPath);
-}
+/* One key that a change writes (lpszText NULL: removes), and how it was. */
+typedef struct tagKEYWRITE {
+    LPCSTR lpszSection;
+    LPCSTR lpszKey;
+    LPCSTR lpszText;
+    KEYBEFORE before;
+} KEYWRITE;
 
 static BOOL SectionHasKeys(LPCSTR lpszSection, LPCSTR lpszPath) {
     char szKeys[4];
     return GetPrivateProfileString(lpszSection, NULL, "", szKeys, sizeof(szKeys), lpszPath) > 0;
 }
 
-/* Takes back the first nDone writes of an append, the last first. A section
- * that had no keys before is removed whole, with the lines under its header:
- * a section that the append created leaves nothing behind. Every other key
- * gets its old text back, or goes when it was absent. So the file reads as it
- * did, and holds the same bytes unless its last line had no line ending (a
- * written line gives it one) or a restored key's line was spelled otherwise
- * ("Ultimo = 3" comes back as "Ultimo=3"). */
-static void UndoAppend(const KEYBEFORE* lpBefore, int nDone, BOOL bIndexHadKeys, BOOL bSectionHadKeys,
-                       LPCSTR lpszPath) {
-    int k;
+/* A key is absent when the reader hands back either default it is given. */
+static void RememberKey(KEYWRITE* lpWrite, LPCSTR lpszPath) {
+    KEYBEFORE* lpBefore = &lpWrite->before;
+    char szOther[2];
 
-    if (nDone > 2) {
-        if (bSectionHadKeys)
-            for (k = nDone - 1; k >= 2; k--) RestoreKey(&lpBefore[k], lpszPath);
-        else
-            WritePrivateProfileString(lpBefore[2].lpszSection, NULL, NULL, lpszPath);
-    }
-    if (!bIndexHadKeys) {
-        if (nDone > 0) WritePrivateProfileString(INDEX_SECTION, NULL, NULL, lpszPath);
-        return;
-    }
-    for (k = (nDone < 2 ? nDone : 2) - 1; k >= 0; k--) RestoreKey(&lpBefore[k], lpszPath);
+    GetPrivateProfileString(lpWrite->lpszSection, lpWrite->lpszKey, "a", lpBefore->szText, sizeof(lpBefore->szText),
+                            lpszPath);
+    GetPrivateProfileString(lpWrite->lpszSection, lpWrite->lpszKey, "b", szOther, sizeof(szOther), lpszPath);
+    lpBefore->bPresent = strcmp(lpBefore->szText, "a") != 0 || strcmp(szOther, "b") != 0;
+    lpBefore->bSectionHadKeys = SectionHasKeys(lpWrite->lpszSection, lpszPath);
 }
 
+/* Takes back the first nDone writes, the last first. A section that had no
+ * keys before is removed whole, with the lines under its header: a section
+ * that the change created leaves nothing behind. Every other key gets its
+ * old text back, in its own line, or goes when it was absent. So the file
+ * reads as it did, and holds the same bytes unless its last line had no line
+ * ending (a written line gives it one) or a restored key's line was spelled
+ * otherwise ("Ultimo = 3" comes back as "Ultimo=3"). */
+static void UndoKeys(const KEYWRITE* lpWrites, int nDone, LPCSTR lpszPath) {
+    int k;
+
+    for (k = nDone - 1; k >= 0; k--) {
+        const KEYWRITE* w = &lpWrites[k];
+        if (!w->before.bSectionHadKeys)
+            WritePrivateProfileString(w->lpszSection, NULL, NULL, lpszPath);
+        else
+            WritePrivateProfileString(w->lpszSection, w->lpszKey, w->before.bPresent ? w->before.szText : NULL,
+                                      lpszPath);
+    }
+}
+
+/* Makes the n writes in order. Each write replaces the file whole, so the
+ * first that fails changed nothing; those before it are taken back, and the
+ * file is as it was: a full disk never costs a protector its values. */
+static BOOL WriteKeys(KEYWRITE* lpWrites, int n, LPCSTR lpszPath) {
+    int k;
+
+    for (k = 0; k < n; k++) RememberKey(&lpWrites[k], lpszPath);
+    for (k = 0; k < n; k++)
+        if (!WritePrivateProfileString(lpWrites[k].lpszSection, lpWrites[k].lpszKey, lpWrites[k].lpszText, lpszPath)) {
+            UndoKeys(lpWrites, k, lpszPath);
+            return FALSE;
+        }
+    return TRUE;
+}
+
+static void SetWrite(KEYWRITE* lpWrite, LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszText) {
+    lpWrite->lpszSection = lpszSection;
+    lpWrite->lpszKey = lpszKey;
+    lpWrite->lpszText = lpszText;
+}
+
+/* ---- Appending ------------------------------------------------------------------ */
+
 BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
-    static KEYBEFORE before[APPEND_WRITES];
+    static KEYWRITE writes[APPEND_WRITES];
     char szNumber[NUMBER_TEXT_LEN];
     char szValues[PROTECTOR_VALUES][LEVEL_TEXT_LEN];
-    LPCSTR lpszText[APPEND_WRITES];
-    BOOL bIndexHadKeys, bSectionHadKeys;
     WORD n;
     int k;
 
@@ -218,60 +300,160 @@ BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
     if (FindProtectorIndex(lpRecord->name, lpszPath) != 0) return FALSE;
 
     /* Index numbers are 16-bit: past 65535 the next would be 0, which no
-     * listing reads, and Ultimo 0 would hide every protector. */
-    n = (WORD)GetPrivateProfileInt(INDEX_SECTION, LAST_KEY, 0, lpszPath);
-    if (n == 0xFFFF) return FALSE;
+     * listing reads, and Ultimo 0 would hide every protector; an Ultimo
+     * beyond 65535 must not be written back smaller either. */
+    if (ArchiveIndexFull(lpszPath)) return FALSE;
+    n = LastIndex(lpszPath, NULL);
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)n + 1);
-    for (k = 0; k < PROTECTOR_VALUES; k++) FormatLevel(szValues[k], GetProtectorValue(lpRecord, k));
 
-    bIndexHadKeys = SectionHasKeys(INDEX_SECTION, lpszPath);
-    bSectionHadKeys = SectionHasKeys(lpRecord->name, lpszPath);
-    RememberKey(&before[0], INDEX_SECTION, LAST_KEY, lpszPath);
-    lpszText[0] = szNumber;
-    RememberKey(&before[1], INDEX_SECTION, szNumber, lpszPath);
-    lpszText[1] = lpRecord->name;
+    SetWrite(&writes[0], INDEX_SECTION, LAST_KEY, szNumber);
+    SetWrite(&writes[1], INDEX_SECTION, szNumber, lpRecord->name);
     for (k = 0; k < PROTECTOR_VALUES; k++) {
-        RememberKey(&before[2 + k], lpRecord->name, ProtectorKeys[k], lpszPath);
-        lpszText[2 + k] = szValues[k];
+        FormatLevel(szValues[k], GetProtectorValue(lpRecord, k));
+        SetWrite(&writes[2 + k], lpRecord->name, ProtectorKeys[k], szValues[k]);
     }
-
-    for (k = 0; k < APPEND_WRITES; k++)
-        if (!WritePrivateProfileString(before[k].lpszSection, before[k].lpszKey, lpszText[k], lpszPath)) {
-            UndoAppend(before, k, bIndexHadKeys, bSectionHadKeys, lpszPath);
-            return FALSE;
-        }
-    return TRUE;
+    return WriteKeys(writes, APPEND_WRITES, lpszPath);
 }
 
 /* ---- Replacing and deleting ------------------------------------------------- */
 
-/* The protector's index entry and value keys as they are, before a change. */
-static void RememberProtector(LPCSTR lpszName, LPCSTR lpszNumber, KEYBEFORE* lpIndex, KEYBEFORE* lpValues,
-                              LPCSTR lpszPath) {
+/* The key's index among the eleven value keys, or -1 for a key of its own. */
+static int ValueKeyIndex(LPCSTR lpszKey) {
     int k;
 
-    RememberKey(lpIndex, INDEX_SECTION, lpszNumber, lpszPath);
-    for (k = 0; k < PROTECTOR_VALUES; k++) RememberKey(&lpValues[k], lpszName, ProtectorKeys[k], lpszPath);
+    for (k = 0; k < PROTECTOR_VALUES; k++)
+        if (NamesEqual(lpszKey, ProtectorKeys[k])) return k;
+    return -1;
 }
 
-/* Puts the protector back as it was remembered, after a change that failed
- * half way: what the change wrote under lpszWritten goes, the index entry
- * and the values come back (the section at the end of the file). */
-static void RestoreProtector(LPCSTR lpszWritten, const KEYBEFORE* lpIndex, const KEYBEFORE* lpValues, LPCSTR lpszPath) {
+/* A text as a key's line must hold it to be read back as it is: the readers
+ * trim blanks around a value and strip one pair of double quotes around it,
+ * so a text with a blank at either end, or wrapped in quotes, is wrapped.
+ * lpszText has at most RESTORE_TEXT_LEN - 3 characters. */
+static void CarriedText(LPSTR lpszLine, LPCSTR lpszText) {
+    const size_t len = strlen(lpszText);
+    const BOOL bWrap = len > 0 && (IsBlank(lpszText[0]) || IsBlank(lpszText[len - 1]) ||
+                                   (len >= 2 && lpszText[0] == '"' && lpszText[len - 1] == '"'));
+
+    size_t at = 0;
+
+    if (bWrap) lpszLine[at++] = '"';
+    memcpy(lpszLine + at, lpszText, len);
+    at += len;
+    if (bWrap) lpszLine[at++] = '"';
+    lpszLine[at] = '\0';
+}
+
+/* The key names of a section, each ended by a NUL, in the order of the file;
+ * *lpnLength is the length of the list. The list is read whole, however
+ * long (a list cut short would leave keys behind). NULL when out of memory.
+ * The caller frees it. */
+static LPSTR ReadKeyNames(LPCSTR lpszSection, int* lpnLength, LPCSTR lpszPath) {
+    int size = 1024;
+    LPSTR lpszList;
+
+    for (;;) {
+        lpszList = (LPSTR)malloc((size_t)size);
+        if (lpszList == NULL) return NULL;
+        *lpnLength = GetPrivateProfileString(lpszSection, NULL, "", lpszList, size, lpszPath);
+        if (*lpnLength < size - 2) return lpszList;
+        free(lpszList);
+        size *= 2;
+    }
+}
+
+/* The same name: the values are written in their own lines, and every other
+ * line of the section stays where it is. */
+static BOOL ReplaceInPlace(LPCSTR lpszName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath) {
+    static KEYWRITE writes[PROTECTOR_VALUES];
+    static char szTexts[PROTECTOR_VALUES][VALUE_TEXT_LEN + 1];
     int k;
 
-    if (lpszWritten) WritePrivateProfileString(lpszWritten, NULL, NULL, lpszPath);
-    RestoreKey(lpIndex, lpszPath);
+    for (k = 0; k < PROTECTOR_VALUES; k++) {
+        snprintf(szTexts[k], sizeof(szTexts[k]), "%s", lpszValues[k]);
+        SetWrite(&writes[k], lpszName, ProtectorKeys[k], szTexts[k]);
+    }
+    return WriteKeys(writes, PROTECTOR_VALUES, lpszPath);
+}
+
+/* A new name: the new section gets the old one's keys in their order, the
+ * eleven values with their new texts and every other key with its value
+ * (the values the old section lacked after them); the index entry takes the
+ * new name and the old section goes. What is not a key (a comment, a blank
+ * line) has no profile call that reads it, and goes with the old section.
+ * A name that differs only in letter case names the same section: that one
+ * is removed first, so that the header takes the new spelling, and put back
+ * key by key when the writes after it fail. */
+static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LPCSTR lpszValues[PROTECTOR_VALUES],
+                   LPCSTR lpszPath) {
+    const BOOL bSameSection = NamesEqual(lpszOldName, lpszNewName);
+    char szOwn[RESTORE_TEXT_LEN];
+    KEYWRITE* lpWrites;
+    char(*lpszTexts)[RESTORE_TEXT_LEN];
+    char(*lpszOld)[RESTORE_TEXT_LEN];
+    BOOL bWritten[PROTECTOR_VALUES];
+    LPSTR lpszKeys;
+    int nLength, nKeys = 0, n = 0, at, k, i;
+    BOOL bDone = FALSE;
+
+    lpszKeys = ReadKeyNames(lpszOldName, &nLength, lpszPath);
+    if (lpszKeys == NULL) return FALSE;
+    /* Counted by the list's length, not up to its first empty name: a key
+     * line "=x" has an empty name, and is carried as well. */
+    for (at = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1) nKeys++;
+    lpWrites = (KEYWRITE*)malloc(sizeof(KEYWRITE) * (size_t)(nKeys + PROTECTOR_VALUES + 1));
+    lpszTexts = (char(*)[RESTORE_TEXT_LEN])malloc(RESTORE_TEXT_LEN * (size_t)(nKeys + PROTECTOR_VALUES));
+    lpszOld = (char(*)[RESTORE_TEXT_LEN])malloc(RESTORE_TEXT_LEN * (size_t)(nKeys + 1));
+    if (lpWrites == NULL || lpszTexts == NULL || lpszOld == NULL) goto done;
+
+    for (k = 0; k < PROTECTOR_VALUES; k++) bWritten[k] = FALSE;
+    for (at = 0, i = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1, i++) {
+        LPCSTR lpszKey = lpszKeys + at;
+        /* Room for the quotes that CarriedText may put around it. */
+        GetPrivateProfileString(lpszOldName, lpszKey, "", szOwn, sizeof(szOwn) - 2, lpszPath);
+        CarriedText(lpszOld[i], szOwn);
+        k = ValueKeyIndex(lpszKey);
+        if (k >= 0) {
+            snprintf(lpszTexts[n], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
+            bWritten[k] = TRUE;
+        } else {
+            memcpy(lpszTexts[n], lpszOld[i], RESTORE_TEXT_LEN);
+        }
+        SetWrite(&lpWrites[n], lpszNewName, k >= 0 ? ProtectorKeys[k] : lpszKey, lpszTexts[n]);
+        n++;
+    }
     for (k = 0; k < PROTECTOR_VALUES; k++)
-        if (lpValues[k].bPresent) RestoreKey(&lpValues[k], lpszPath);
+        if (!bWritten[k]) {
+            snprintf(lpszTexts[n], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
+            SetWrite(&lpWrites[n], lpszNewName, ProtectorKeys[k], lpszTexts[n]);
+            n++;
+        }
+    SetWrite(&lpWrites[n++], INDEX_SECTION, lpszNumber, lpszNewName);
+
+    if (bSameSection) {
+        if (!WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) goto done;
+        bDone = WriteKeys(lpWrites, n, lpszPath);
+        if (!bDone)
+            for (at = 0, i = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1, i++)
+                WritePrivateProfileString(lpszOldName, lpszKeys + at, lpszOld[i], lpszPath);
+    } else {
+        bDone = WriteKeys(lpWrites, n, lpszPath);
+        if (bDone && !WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) {
+            UndoKeys(lpWrites, n, lpszPath);
+            bDone = FALSE;
+        }
+    }
+done:
+    free(lpWrites);
+    free(lpszTexts);
+    free(lpszOld);
+    free(lpszKeys);
+    return bDone;
 }
 
 BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[PROTECTOR_VALUES], LPCSTR lpszPath) {
-    static KEYBEFORE index, values[PROTECTOR_VALUES];
     char szNumber[NUMBER_TEXT_LEN];
-    char szText[VALUE_TEXT_LEN + 1];
     WORD i, j;
-    int k;
 
     /* The file changed since the list was filled: the dialog fills it anew. */
     i = FindProtectorIndex(lpszOldName, lpszPath);
@@ -282,38 +464,25 @@ BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
     if (j != 0 && j != i) return FALSE;
 
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    RememberProtector(lpszOldName, szNumber, &index, values, lpszPath);
-    /* Each write replaces the file whole: the first that fails changed
-     * nothing, and what the ones before it did is taken back, so that a
-     * full disk never costs the protector its values. */
-    if (!WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) return FALSE;
-    if (!WritePrivateProfileString(INDEX_SECTION, szNumber, lpszNewName, lpszPath)) {
-        RestoreProtector(NULL, &index, values, lpszPath);
-        return FALSE;
-    }
-    for (k = 0; k < PROTECTOR_VALUES; k++) {
-        strncpy(szText, lpszValues[k], VALUE_TEXT_LEN);
-        szText[VALUE_TEXT_LEN] = '\0';
-        if (!WritePrivateProfileString(lpszNewName, ProtectorKeys[k], szText, lpszPath)) {
-            RestoreProtector(lpszNewName, &index, values, lpszPath);
-            return FALSE;
-        }
-    }
-    return TRUE;
+    if (strcmp(lpszOldName, lpszNewName) == 0) return ReplaceInPlace(lpszOldName, lpszValues, lpszPath);
+    return Rename(lpszOldName, lpszNewName, szNumber, lpszValues, lpszPath);
 }
 
+/* The index entry goes first, then the section: when the section can't be
+ * removed the entry comes back, and the protector is as it was, every line
+ * of its section with it. */
 BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
-    static KEYBEFORE index, values[PROTECTOR_VALUES];
+    static KEYWRITE entry;
     char szNumber[NUMBER_TEXT_LEN];
     WORD i;
 
     i = FindProtectorIndex(lpszName, lpszPath);
     if (i == 0) return TRUE;
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    RememberProtector(lpszName, szNumber, &index, values, lpszPath);
-    if (!WritePrivateProfileString(lpszName, NULL, NULL, lpszPath)) return FALSE;
-    if (!WritePrivateProfileString(INDEX_SECTION, szNumber, NULL, lpszPath)) {
-        RestoreProtector(NULL, &index, values, lpszPath);
+    SetWrite(&entry, INDEX_SECTION, szNumber, NULL);
+    if (!WriteKeys(&entry, 1, lpszPath)) return FALSE;
+    if (!WritePrivateProfileString(lpszName, NULL, NULL, lpszPath)) {
+        UndoKeys(&entry, 1, lpszPath);
         return FALSE;
     }
     return TRUE;

@@ -16,12 +16,29 @@
 #define ARCHIVE_FAILED_CAPTION "Attenzione: impossibile aggiungere - modificare i dati."
 #define ARCHIVE_BAD_NAME_TEXT                                                                                      \
     "Il nome del DPI non può essere vuoto né più lungo di 64 caratteri, non può iniziare o finire con uno "_cp \
-    "spazio, iniziare con \";\" o \"[\", essere racchiuso tra virgolette, contenere \"]\", \"=\" o un a capo, "_cp \
-    "né essere SETTINGS o NOMEDPI."_cp
+    "spazio, essere racchiuso tra virgolette, contenere \"]\" o un a capo, né essere SETTINGS o NOMEDPI."_cp
 #define ARCHIVE_NAME_TAKEN_TEXT "Nell'archivio c'è già un DPI con questo nome: sceglierne un altro."_cp
 #define ARCHIVE_BAD_VALUE_TEXT                                                                            \
     "Un valore è troppo grande per l'archivio: scritto con un decimale, ogni valore deve stare in 7 "_cp \
     "caratteri (da -9999.9 a 99999.9)."_cp
+
+/* An append when the index has handed out its last number, 65535 (or the
+ * file's Ultimo says more than that). */
+#define ARCHIVE_INDEX_FULL_TEXT                                                                              \
+    "L'indice dell'archivio è arrivato al numero 65535, l'ultimo che l'archivio può dare: non si può "_cp \
+    "aggiungere un nuovo DPI. Si possono ancora modificare ed eliminare quelli che ci sono."_cp
+/* Said once a run, when the archive is first listed, if the file's Ultimo
+ * goes past 65535 (%s: its text). */
+#define ARCHIVE_INDEX_CAPTION "Attenzione: archivio troppo grande."
+#define ARCHIVE_INDEX_BEYOND_TEXT                                                                            \
+    "L'indice dell'archivio arriva al numero %s, oltre i 65535 DPI che l'archivio può contenere: sono "_cp  \
+    "elencati solo i DPI da 1 a 65535, e non se ne possono aggiungere altri. Il file dei dati non viene "_cp \
+    "cambiato: i DPI oltre il 65535 restano nel file."_cp
+#define ARCHIVE_INDEX_BEYOND_LEN 320
+/* The boxes that tell a failed write: what was not saved, the file and the
+ * reason, as FormatWriteFailure puts them together. */
+#define WRITE_FAILURE_LEN (DATA_PATH_LEN + 320)
+#define WRITE_REASON_LEN 80
 
 /* The keys of a protector's section, "0" to "6", "H", "M", "L", "S". */
 extern LPCSTR const ProtectorKeys[PROTECTOR_VALUES];
@@ -42,7 +59,24 @@ void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lps
  * back, so 12.34 in the file is 12.3 in the step. */
 double ArchiveValueAsRead(LPCSTR lpszValueText);
 
-/* Fills the list (IDC_PROTECTOR_LIST) of hDlg with the names of the index. */
+/* Ultimo as text: room for more digits than a 16-bit number has. */
+#define LAST_TEXT_LEN 32
+/* TRUE when the text of an Ultimo (as the profile functions read it, blanks
+ * trimmed) is a number past 65535, which GetPrivateProfileInt would give
+ * back wrapped to 16 bits (100000 as 34464). */
+BOOL LastIndexBeyond(LPCSTR lpszText);
+/* TRUE when the file's Ultimo goes past 65535: only the entries 1 to 65535
+ * are read, and no Ultimo is written. */
+BOOL ArchiveIndexBeyond(LPCSTR lpszPath);
+/* TRUE when the index can hand out no more numbers: Ultimo is 65535 or more. */
+BOOL ArchiveIndexFull(LPCSTR lpszPath);
+/* The text of a box that tells a failed write of the data file: lpszWhat
+ * (what was not saved, a sentence), then the file's path and the reason the
+ * layer gives for the last failed profile write. */
+void FormatWriteFailure(LPSTR lpszText, int cbText, LPCSTR lpszWhat, LPCSTR lpszPath);
+
+/* Fills the list (IDC_PROTECTOR_LIST) of hDlg with the names of the index;
+ * the first time in a run that the index goes past 65535, says so in a box. */
 void FillProtectorList(HWND hDlg, LPCSTR lpszPath);
 /* The lowest index number that holds the name (letters A to Z compared
  * without case), or 0. */
@@ -53,7 +87,8 @@ WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath);
  * last number (65535). */
 BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath);
 /* Gives the protector of the old name the new name and the eleven value
- * texts (first VALUE_TEXT_LEN characters of each), keeping its index number.
+ * texts (first VALUE_TEXT_LEN characters of each), keeping its index number
+ * and every other key of its section.
  * Changes nothing when the old name is no longer in the index (TRUE: there
  * is nothing to change), when the new name can't be stored or another index
  * number holds it (FALSE). FALSE too when the file could not be written: the

@@ -20,14 +20,20 @@ static const int valueFields[PROTECTOR_VALUES] = {
     IDC_FORM_M,         IDC_FORM_L,         IDC_FORM_SNR,
 };
 
-/* The add-failure box: the data file could not be written. */
-static LPCSTR const lpszAddFailed =
-    "Non è stato possibile memorizzare il DPI nell'archivio: il file dei dati è rimasto com'era."_cp;
-/* The same of a change and of a deletion: the protector is as it was. */
-static LPCSTR const lpszModifyFailed =
-    "Non è stato possibile modificare il DPI nell'archivio: il file dei dati non si può scrivere."_cp;
-static LPCSTR const lpszDeleteFailed =
-    "Non è stato possibile eliminare il DPI dall'archivio: il file dei dati non si può scrivere."_cp;
+/* What a failed write did not save; FormatWriteFailure adds the file and
+ * the reason. Each operation takes back what it wrote before the failure,
+ * so the archive is as it was. */
+static LPCSTR const lpszAddFailed = "Il DPI non è stato aggiunto all'archivio, che è rimasto com'era."_cp;
+static LPCSTR const lpszModifyFailed = "Il DPI non è stato modificato: nell'archivio è rimasto com'era."_cp;
+static LPCSTR const lpszDeleteFailed = "Il DPI non è stato eliminato: è ancora nell'archivio."_cp;
+
+/* The one box that tells the user a write failed and what it did not save. */
+static void TellWriteFailure(HWND hDlg, LPCSTR lpszWhat) {
+    char szText[WRITE_FAILURE_LEN];
+
+    FormatWriteFailure(szText, sizeof(szText), lpszWhat, archivePath);
+    MessageBox(hDlg, szText, ARCHIVE_FAILED_CAPTION, MB_OK);
+}
 
 static BOOL IsValueField(int id) {
     int i;
@@ -102,6 +108,11 @@ static BOOL Storable(HWND hDlg, const ProtectorRecord* lpRecord, LPCSTR lpszOldN
         MessageBox(hDlg, ARCHIVE_BAD_VALUE_TEXT, ARCHIVE_FAILED_CAPTION, MB_OK);
         return FALSE;
     }
+    /* A new protector needs a new index number. */
+    if (lpszOldName == NULL && ArchiveIndexFull(archivePath)) {
+        MessageBox(hDlg, ARCHIVE_INDEX_FULL_TEXT, ARCHIVE_FAILED_CAPTION, MB_OK);
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -112,7 +123,7 @@ static void Add(HWND hDlg) {
     if (AppendProtector(&record, archivePath))
         FillProtectorList(hDlg, archivePath);
     else
-        MessageBox(hDlg, lpszAddFailed, ARCHIVE_FAILED_CAPTION, MB_OK);
+        TellWriteFailure(hDlg, lpszAddFailed);
 }
 
 /* Asks before a change to the selected protector; TRUE for Yes only. */
@@ -139,8 +150,7 @@ static void Modify(HWND hDlg) {
             GetDlgItemText(hDlg, valueFields[i], szTexts[i], VALUE_TEXT_LEN + 1);
             lpszTexts[i] = szTexts[i];
         }
-        if (!ReplaceProtector(szOldName, record.name, lpszTexts, archivePath))
-            MessageBox(hDlg, lpszModifyFailed, ARCHIVE_FAILED_CAPTION, MB_OK);
+        if (!ReplaceProtector(szOldName, record.name, lpszTexts, archivePath)) TellWriteFailure(hDlg, lpszModifyFailed);
     }
     FillProtectorList(hDlg, archivePath);
 }
@@ -150,7 +160,7 @@ static void Delete(HWND hDlg) {
 
     if (!Confirm(hDlg, "Volete eliminare il DPI dalla lista?", szName)) return;
     if (FindProtectorIndex(szName, archivePath) != 0 && !DeleteProtector(szName, archivePath))
-        MessageBox(hDlg, lpszDeleteFailed, ARCHIVE_FAILED_CAPTION, MB_OK);
+        TellWriteFailure(hDlg, lpszDeleteFailed);
     FillProtectorList(hDlg, archivePath);
 }
 

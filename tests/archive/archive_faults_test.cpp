@@ -22,26 +22,36 @@ LPCSTR kValues[PROTECTOR_VALUES] = {"1", "2", "3", "4", "5", "6", "7", "8", "9",
 struct NameCase {
     std::string name;
     bool storable;
-    // Whether the profile functions themselves carry it back unchanged as a
-    // section name and as a value; false where a raw write would lose it.
-    bool readsBackRaw;
 };
+
+// The name written with the profile functions themselves, as the index
+// entry 1 of a file that holds the program's own sections and as a section
+// with one key: whether both read back exactly as written. An entry that
+// reads back empty is a hole, no protector; a section that shares SETTINGS
+// or NOMEDPI reads back their keys too.
+bool readsBack(const std::string& name, const char* file) {
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "[SETTINGS]\r\nLact=85\r\n[NOMEDPI]\r\nUltimo=1\r\n";
+    }
+    if (!WritePrivateProfileString("NOMEDPI", "1", name.c_str(), file)) return false;
+    if (!WritePrivateProfileString(name.c_str(), "0", "20.0", file)) return false;
+    std::vector<char> entry(PROTECTOR_NAME_LEN + 1);
+    GetPrivateProfileString("NOMEDPI", "1", "", entry.data(), static_cast<int>(entry.size()), file);
+    char keys[64] = {};
+    const int length = GetPrivateProfileString(name.c_str(), nullptr, "", keys, sizeof(keys), file);
+    char value[16];
+    GetPrivateProfileString(name.c_str(), "0", "", value, sizeof(value), file);
+    return entry[0] != '\0' && name == entry.data() && length == 2 && std::string(keys) == "0" &&
+           std::string(value) == "20.0";
+}
 
 class NameTest : public ArchiveTest, public ::testing::WithParamInterface<NameCase> {};
 
 TEST_P(NameTest, StorableExactlyWhenTheFileGivesTheNameBack) {
     const NameCase& c = GetParam();
     EXPECT_EQ(ProtectorNameStorable(c.name.c_str()), c.storable) << "[" << c.name << "]";
-
-    // Written raw, as an index entry and as a section.
-    put("");
-    const bool written = WritePrivateProfileString("NOMEDPI", "1", c.name.c_str(), path()) &&
-                         WritePrivateProfileString(c.name.c_str(), "0", "20.0", path());
-    std::vector<char> entry(PROTECTOR_NAME_LEN + 1);
-    GetPrivateProfileString("NOMEDPI", "1", "", entry.data(), static_cast<int>(entry.size()), path());
-    const bool back = written && c.name == entry.data() && read(c.name, "0") == "20.0" &&
-                      read("SETTINGS", "0") == "<absent>" && read("NOMEDPI", "0") == "<absent>";
-    EXPECT_EQ(back, c.readsBackRaw) << "[" << c.name << "]";
+    EXPECT_EQ(readsBack(c.name, path()), c.storable) << "[" << c.name << "]";
 
     put(kTwo);
     const ProtectorRecord r = record(c.name.substr(0, PROTECTOR_NAME_LEN).c_str());
@@ -50,16 +60,23 @@ TEST_P(NameTest, StorableExactlyWhenTheFileGivesTheNameBack) {
         if (c.storable) {
             EXPECT_EQ(FindProtectorIndex(c.name.c_str(), path()), 3);
             EXPECT_EQ(read(c.name, "S"), "28.0");
+            EXPECT_EQ(listed(), (std::vector<std::string>{"Cuffia A", "Tappo B", c.name}));
         } else {
             EXPECT_EQ(contents(), kTwo);
         }
     }
 
+    // A change to the name, as a rename; and a change of a protector that
+    // already carries it, keeping it.
     put(kTwo);
     ReplaceProtector("Tappo B", c.name.c_str(), kValues, path());
     if (c.storable) {
         EXPECT_EQ(FindProtectorIndex(c.name.c_str(), path()), 2);
         EXPECT_EQ(read(c.name, "S"), "11");
+        EXPECT_EQ(listed(), (std::vector<std::string>{"Cuffia A", c.name}));
+        LPCSTR again[PROTECTOR_VALUES] = {"9", "9", "9", "9", "9", "9", "9", "9", "9", "9", "12"};
+        EXPECT_TRUE(ReplaceProtector(c.name.c_str(), c.name.c_str(), again, path()));
+        EXPECT_EQ(read(c.name, "S"), "12");
     } else {
         EXPECT_EQ(contents(), kTwo);
     }
@@ -67,20 +84,30 @@ TEST_P(NameTest, StorableExactlyWhenTheFileGivesTheNameBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, NameTest,
-    ::testing::Values(NameCase{"Cuffia Z", true, true}, NameCase{std::string("Protettore è"_cp), true, true},
-                      NameCase{"a;b [c] \"d\" x", false, false}, NameCase{"a [b", true, true},
-                      NameCase{"\"quoted", true, true}, NameCase{"quoted\"", true, true}, NameCase{"\"", true, true},
-                      NameCase{"tab\tinside", true, true}, NameCase{std::string(64, 'n'), true, true},
-                      NameCase{std::string(65, 'n'), false, false}, NameCase{"Cuffia]", false, false},
-                      NameCase{" Cuffia", false, false}, NameCase{"Cuffia ", false, false},
-                      NameCase{"\tCuffia", false, false}, NameCase{"\"Cuffia\"", false, false},
-                      NameCase{"\"\"", false, false}, NameCase{"Cuffia\nB", false, false},
-                      NameCase{"Cuffia\rB", false, false},  // Reads back, but an empty entry is a hole.
-                      NameCase{"", false, true}, NameCase{"SETTINGS", false, false}, NameCase{"settings", false, false},
-                      NameCase{"NomeDpi", false, false}, NameCase{"NOMEDPI ", false, false},
-                      // Carried back here, refused for other readers' sake.
-                      NameCase{"a=b", false, true}, NameCase{";Cuffia", false, true}, NameCase{"[Cuffia", false, true}),
+    ::testing::Values(NameCase{"Cuffia Z", true}, NameCase{std::string("Protettore è"_cp), true},
+                      NameCase{"Nome = uguale", true}, NameCase{"a=b", true}, NameCase{"=", true},
+                      NameCase{";Cuffia", true}, NameCase{"[Cuffia", true}, NameCase{"a [b", true}, NameCase{"[", true},
+                      NameCase{"; [x] =", false}, NameCase{"; [x =", true}, NameCase{"\"quoted", true},
+                      NameCase{"quoted\"", true}, NameCase{"\"", true}, NameCase{"a \"b\" c", true},
+                      NameCase{"tab\tinside", true}, NameCase{std::string(64, 'n'), true},
+                      NameCase{std::string(65, 'n'), false}, NameCase{"Cuffia]", false}, NameCase{"]", false},
+                      NameCase{" Cuffia", false}, NameCase{"Cuffia ", false}, NameCase{"\tCuffia", false},
+                      NameCase{"Cuffia\t", false}, NameCase{"\"Cuffia\"", false}, NameCase{"\"\"", false},
+                      NameCase{"Cuffia\nB", false}, NameCase{"Cuffia\rB", false}, NameCase{"", false},
+                      NameCase{"SETTINGS", false}, NameCase{"settings", false}, NameCase{"NomeDpi", false},
+                      NameCase{"NOMEDPI ", false}, NameCase{"SETTINGS2", true}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Every byte, at the start, inside and at the end of a name: the archive
+// accepts the name exactly when the file gives it back.
+TEST_F(ArchiveTest, EveryByteIsAcceptedExactlyWhereTheFileCarriesItBack) {
+    for (int b = 1; b < 256; b++) {
+        const std::string c(1, static_cast<char>(b));
+        for (const std::string& name : {c + "ab", "a" + c + "b", "ab" + c}) {
+            EXPECT_EQ(ProtectorNameStorable(name.c_str()) != FALSE, readsBack(name, path())) << "byte " << b;
+        }
+    }
+}
 
 // ---- Names already in the archive ------------------------------------------------
 
@@ -187,15 +214,9 @@ struct UndoCase {
     const char* name;
 };
 
-// The first failed write of the run tells the user in a message box: Enter
-// answers it, and the operation goes on to undo what it wrote.
-class FailingWriteTest : public ArchiveTest {
-protected:
-    void SetUp() override {
-        ArchiveTest::SetUp();
-        answerBoxesWithEnter();
-    }
-};
+// A failed write shows nothing of its own (a box would wait for input the
+// test does not give): the operation goes on to undo what it wrote.
+class FailingWriteTest : public ArchiveTest {};
 
 class UndoTest : public FailingWriteTest, public ::testing::WithParamInterface<UndoCase> {
 protected:
@@ -327,6 +348,12 @@ struct BoxTextCase {
 
 class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
 
+// Names with "=", or beginning with ";" or "[", are stored: the box names none of them.
+TEST(BadNameBoxTest, NamesOnlyWhatIsRefused) {
+    const std::string text = ARCHIVE_BAD_NAME_TEXT;
+    for (const char* stored : {"\"=\"", "\";\"", "\"[\""}) EXPECT_EQ(text.find(stored), std::string::npos) << stored;
+}
+
 // In Windows-1252, and naming what it refuses.
 TEST_P(BoxTextTest, SaysWhatIsRefused) {
     const std::string text = GetParam().text;
@@ -336,8 +363,10 @@ TEST_P(BoxTextTest, SaysWhatIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxTextTest,
                          ::testing::Values(BoxTextCase{ARCHIVE_BAD_NAME_TEXT,
-                                                       {"\"]\"", "\"=\"", "\";\"", "\"[\"", "virgolette", "spazio",
-                                                        "64", "SETTINGS", "NOMEDPI", "pu\xF2"}},
+                                                       {"\"]\"", "a capo", "virgolette", "spazio", "vuoto", "64",
+                                                        "SETTINGS", "NOMEDPI", "pu\xF2"}},
+                                           BoxTextCase{ARCHIVE_INDEX_FULL_TEXT, {"65535", "aggiungere"}},
+                                           BoxTextCase{ARCHIVE_INDEX_BEYOND_TEXT, {"%s", "65535", "da 1 a 65535"}},
                                            BoxTextCase{ARCHIVE_NAME_TAKEN_TEXT, {"c'\xE8 gi\xE0", "nome"}},
                                            BoxTextCase{ARCHIVE_BAD_VALUE_TEXT, {"7", "-9999.9", "99999.9"}},
                                            BoxTextCase{ARCHIVE_FAILED_CAPTION,

@@ -62,20 +62,6 @@ protected:
 
     const char* path() const { return file_.c_str(); }
 
-    // Every box that opens is answered with Enter whenever the program waits
-    // for input: the first failed write of a run is told in one.
-    void answerBoxesWithEnter() {
-        driver->setIdleHandler([this] {
-            win16::InputEvent e;
-            e.kind = win16::InputKind::KeyDown;
-            e.vk = VK_RETURN;
-            driver->pushEvent(e);
-            e.kind = win16::InputKind::KeyUp;
-            driver->pushEvent(e);
-            return true;
-        });
-    }
-
     void put(const std::string& text) const {
         std::ofstream out(file_, std::ios::binary | std::ios::trunc);
         out << text;

@@ -21,7 +21,6 @@
 
 #include "tests/archive/archive_fixture.h"
 #include "win16/cp1252.h"
-#include "win16/kernel/codepage.h"
 
 namespace {
 
@@ -96,19 +95,13 @@ struct DamageCase {
     // its entry ("" when there is no index: it goes at the end).
     std::string lactLine;
     std::string lastIndexLine;
-    std::string reason;  // the notice's, when nothing may be stored
+    std::string reason;  // the layer's reason, when nothing may be stored
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 class DataFileDamage : public ArchiveTest, public ::testing::WithParamInterface<DamageCase> {
 protected:
-    void SetUp() override {
-        ArchiveTest::SetUp();
-        // The first failed store of the run is told in a box.
-        answerBoxesWithEnter();
-    }
-
     // The file's bytes, or nullopt when no regular file stands there.
     std::optional<std::string> bytes() const {
         if (!fs::is_regular_file(file_)) return std::nullopt;
@@ -166,10 +159,14 @@ TEST_P(DataFileDamage, ShowsWhatItCanReadAndStoresWithoutLosingAByte) {
 
     if (!c.writable) {
         EXPECT_EQ(stored, 0);
-        EXPECT_EQ(err, "kalto: Impossibile salvare i dati in " + file_ + ": " + win16::cp1252ToUtf8(c.reason) + ".\n");
+        // The layer shows and prints nothing; the application asks it why.
+        EXPECT_EQ(err, "");
+        char reason[80];
+        GetLastProfileWriteError(reason, sizeof(reason));
+        EXPECT_EQ(std::string(reason), c.reason);
         EXPECT_EQ(afterStore, before) << "a refused store changed the file";
         EXPECT_EQ(appended, FALSE);
-        EXPECT_EQ(errAppend, "") << "the user is told once per run";
+        EXPECT_EQ(errAppend, "");
         EXPECT_EQ(afterAppend, before) << "a refused append changed the file";
         if (!before) {
             EXPECT_TRUE(fs::is_directory(file_) || !fs::exists(file_));

@@ -1,6 +1,7 @@
-// A profile file that can't be written: WritePrivateProfileString fails, the
-// file keeps what it held, and the user is told once per run, in a message
-// box and on the standard error, with the file's name and the reason.
+// A profile file that can't be written: WritePrivateProfileString fails as
+// Windows' does, the file keeps what it held, and the layer shows nothing
+// and prints nothing: the application tells the user, and asks
+// GetLastProfileWriteError for the reason.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
-#include "win16/kernel/codepage.h"
 
 namespace win16::test {
 namespace {
@@ -62,25 +62,20 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    // Writes once, answering the box (if one opens) with Enter; gives the
-    // function's result and what went to the standard error. A box that opens
-    // unanswered fails the test: its loop waits for input the test did not give.
-    std::pair<BOOL, std::string> write(const char* key, const char* value, bool answer) {
-        if (answer) script({[this] { this->key(VK_RETURN); }});
+    // Writes once; gives the function's result and what went to the
+    // standard error. A box that opened would wait for input the test does
+    // not give, and fail it.
+    std::pair<BOOL, std::string> write(const char* key, const char* value) {
         ::testing::internal::CaptureStderr();
         const BOOL ok = WritePrivateProfileString("SETTINGS", key, value, file().c_str());
         return {ok, ::testing::internal::GetCapturedStderr()};
     }
 
-    // The box's text (Windows-1252); the standard error has it in UTF-8.
-    std::string told(const std::string& reason) const {
-        return "Impossibile salvare i dati in " + file() + ": " + reason + ".";
-    }
-    void expectOneBox(const std::string& text) const {
-        ASSERT_EQ(recorder_.boxes.size(), 1u);
-        EXPECT_EQ(recorder_.boxes[0].caption, "Kalto");
-        EXPECT_EQ(recorder_.boxes[0].text, text);
-        EXPECT_EQ(recorder_.boxes[0].style, UINT(MB_OK | MB_ICONEXCLAMATION));
+    static std::string reason() {
+        char text[80];
+        const int n = GetLastProfileWriteError(text, sizeof(text));
+        EXPECT_EQ(n, static_cast<int>(std::string(text).size()));
+        return text;
     }
 
     std::string dir_;
@@ -98,23 +93,27 @@ struct Obstacle {
 
 class ProfileNoticeObstacleTest : public ProfileNoticeTest, public ::testing::WithParamInterface<Obstacle> {};
 
-TEST_P(ProfileNoticeObstacleTest, FirstFailureIsToldOnceWithFileAndReason) {
+TEST_P(ProfileNoticeObstacleTest, FailsSilentlyAndKeepsTheReasonForTheApplication) {
     name_ = GetParam().file;
     GetParam().make(dir_);
     const std::set<std::string> before = entries();
 
-    const auto [ok, err] = write("Lact", "85", true);
+    const auto [ok, err] = write("Lact", "85");
     EXPECT_EQ(ok, 0);
-    expectOneBox(told(GetParam().reason));
-    EXPECT_EQ(err, "kalto: " + cp1252ToUtf8(told(GetParam().reason)) + "\n");
-    EXPECT_TRUE(scriptDone());
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(recorder_.boxes.empty());
+    EXPECT_EQ(reason(), GetParam().reason);
 
-    // A second failure in the same run says nothing.
-    const auto [again, errAgain] = write("Lact", "90", false);
+    const auto [again, errAgain] = write("Lact", "90");
     EXPECT_EQ(again, 0);
-    EXPECT_EQ(recorder_.boxes.size(), 1u);
     EXPECT_EQ(errAgain, "");
+    EXPECT_TRUE(recorder_.boxes.empty());
     EXPECT_EQ(entries(), before);  // no temporary file left behind
+
+    // A write that succeeds afterwards, elsewhere, leaves the reason as it was.
+    const std::string other = dir_ + "/other.ini";
+    EXPECT_EQ(WritePrivateProfileString("SETTINGS", "Lact", "85", other.c_str()), 1);
+    EXPECT_EQ(reason(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, ProfileNoticeObstacleTest,
@@ -128,42 +127,48 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, ProfileNoticeObstacleTest,
                                                     "la cartella non esiste"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProfileNoticeTest, ReadOnlyFolderKeepsTheFileWholeAndIsToldOnce) {
+TEST_F(ProfileNoticeTest, ReadOnlyFolderKeepsTheFileWholeAndShowsNothing) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
     std::ofstream(file(), std::ios::binary) << "[SETTINGS]\r\nLact=80\r\n";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
 
-    const auto [ok, err] = write("Lact", "85", true);
+    const auto [ok, err] = write("Lact", "85");
     EXPECT_EQ(ok, 0);
-    expectOneBox(told("permesso negato"));
-    EXPECT_EQ(err, "kalto: " + told("permesso negato") + "\n");
-
-    const auto [again, errAgain] = write("Nuovo", "1", false);
-    EXPECT_EQ(again, 0);
-    EXPECT_EQ(errAgain, "");
-    EXPECT_EQ(recorder_.boxes.size(), 1u);
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(reason(), "permesso negato");
+    EXPECT_TRUE(recorder_.boxes.empty());
     EXPECT_EQ(contents(file()), "[SETTINGS]\r\nLact=80\r\n");
     EXPECT_EQ(entries(), std::set<std::string>{"kalto.db"});
 }
 
-TEST_F(ProfileNoticeTest, WhatTheSyntaxCannotHoldIsNotToldButALaterDiskFailureIs) {
-    const auto [refused, quiet] = write("Chiave=con uguale", "1", false);
+TEST_F(ProfileNoticeTest, WhatTheSyntaxCannotHoldFailsWithoutAReasonOfTheDisk) {
+    const auto [refused, quiet] = write("Chiave=con uguale", "1");
     EXPECT_EQ(refused, 0);
     EXPECT_EQ(quiet, "");
-    EXPECT_TRUE(recorder_.boxes.empty());
+    EXPECT_EQ(reason(), "");
 
     fs::create_directory(file());
-    const auto [ok, err] = write("Lact", "85", true);
+    const auto [ok, err] = write("Lact", "85");
     EXPECT_EQ(ok, 0);
-    expectOneBox(told("al posto del file c'è una cartella"_cp));
+    EXPECT_EQ(reason(), "al posto del file c'è una cartella"_cp);
+    EXPECT_TRUE(recorder_.boxes.empty());
 }
 
 TEST_F(ProfileNoticeTest, WritesThatSucceedTellNothing) {
-    const auto [ok, err] = write("Lact", "85", false);
+    const auto [ok, err] = write("Lact", "85");
     EXPECT_EQ(ok, 1);
     EXPECT_EQ(err, "");
     EXPECT_TRUE(recorder_.boxes.empty());
     EXPECT_EQ(contents(file()), "[SETTINGS]\r\nLact=85\r\n");
+}
+
+TEST_F(ProfileNoticeTest, AReasonIsCutToTheBuffer) {
+    fs::create_directory(file());
+    write("Lact", "85");
+    char text[6];
+    EXPECT_EQ(GetLastProfileWriteError(text, sizeof(text)), 5);
+    EXPECT_EQ(std::string(text), "al po");
+    EXPECT_EQ(GetLastProfileWriteError(text, 0), 0);
 }
 
 }  // namespace

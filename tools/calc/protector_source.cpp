@@ -43,7 +43,17 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
     win16::ProfileStore store;
     data->actionLevel = LactOf(store, path);
     data->protectors.clear();
-    const WORD last = static_cast<WORD>(store.getInt("NOMEDPI", "Ultimo", 0, path));
+    // The entries the archive reads: an Ultimo past 65535 stops at 65535.
+    char lastText[LAST_TEXT_LEN];
+    store.getString("NOMEDPI", "Ultimo", "", lastText, sizeof(lastText), path);
+    WORD last = static_cast<WORD>(store.getInt("NOMEDPI", "Ultimo", 0, path));
+    if (LastIndexBeyond(lastText)) {
+        last = 0xFFFF;
+        std::fprintf(stderr,
+                     "kalto-calc: %s: the index goes to Ultimo=%s, beyond the 65535 protectors the archive can "
+                     "hold; only entries 1 to 65535 are read\n",
+                     path.c_str(), lastText);
+    }
     char key[8], name[kNameBuffer], value[kValueBuffer];
     for (DWORD i = 1; i <= last; i++) {
         std::snprintf(key, sizeof(key), "%u", static_cast<unsigned>(i));

@@ -445,31 +445,28 @@ int ProfileStore::getString(std::string_view section, std::optional<std::string_
 
 bool ProfileStore::writeString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, std::string_view path) {
-    lastWriteError_ = 0;
-    if (path.empty() || !representable(section, key, value)) return false;
+    if (path.empty() || !representable(section, key, value)) {
+        lastWriteError_ = 0;
+        return false;
+    }
     const std::string file(path);
-    if (load(file, &lastWriteError_) == FileState::Unreadable) {
-        if (lastWriteError_ == 0) lastWriteError_ = EIO;
+    int error = 0;
+    if (load(file, &error) == FileState::Unreadable) {
+        lastWriteError_ = error != 0 ? error : EIO;
         return false;
     }
     const bool changed = !key     ? document_.removeSection(section)
                          : !value ? document_.removeKey(section, *key)
                                   : document_.set(section, *key, *value);
     if (!changed) return true;
-    const auto written = replaceFile(file, document_.serialize(), lastWriteError_);
+    const auto written = replaceFile(file, document_.serialize(), error);
     if (!written) {
-        if (lastWriteError_ == 0) lastWriteError_ = EIO;
+        lastWriteError_ = error != 0 ? error : EIO;
         reset();  // the parsed copy holds the change that did not reach the disk
         return false;
     }
     cachedPath_ = file;
     cachedStamp_ = stampOf(*written);
-    return true;
-}
-
-bool ProfileStore::firstFailureToTell() {
-    if (failureTold_ || lastWriteError_ == 0) return false;
-    failureTold_ = true;
     return true;
 }
 

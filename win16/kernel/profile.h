@@ -102,11 +102,10 @@ public:
 
     // Why the last writeString that returned false failed: an errno value
     // (EISDIR when something other than a file stands at the path), 0 when
-    // the syntax could not hold what was asked.
+    // the syntax could not hold what was asked or no write has failed. Later
+    // writes that succeed leave it as it is, so a caller that takes back what
+    // it wrote before the failure can still tell why it failed.
     int lastWriteError() const { return lastWriteError_; }
-    // True once in the store's life, the first time it is asked after a write
-    // failed for a reason of the disk: the user is told once per run.
-    bool firstFailureToTell();
 
     // Forgets the parsed copy.
     void reset();
@@ -144,7 +143,6 @@ private:
     std::optional<Stamp> cachedStamp_;
     ProfileDocument document_;
     int lastWriteError_ = 0;
-    bool failureTold_ = false;
 };
 
 // The layer's one store (defined with the rest of the layer's state).

@@ -1,13 +1,15 @@
-// The private-profile functions of KERNEL over the layer's ProfileStore.
+// The private-profile functions of KERNEL over the layer's ProfileStore. A
+// write that fails returns 0 and shows nothing, as Windows' does: the
+// application knows what it was saving and tells the user in its own words,
+// asking GetLastProfileWriteError for the reason.
 #include <win16/windows.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "win16/kernel/codepage.h"
 #include "win16/kernel/profile.h"
 
 namespace {
@@ -30,16 +32,6 @@ std::string reasonText(int error) {
         case EIO: return "errore di lettura o scrittura sul disco";
         default: return "errore di sistema n. " + std::to_string(error);
     }
-}
-
-// The application goes on without the data it could not keep (as it is
-// written to); the user hears of it the first time, on the screen and on
-// the standard error, so that a data file beside a program installed where
-// no user may write is not lost in silence.
-void tellWriteFailure(std::string_view path, int error) {
-    const std::string text = "Impossibile salvare i dati in " + std::string(path) + ": " + reasonText(error) + ".";
-    std::fprintf(stderr, "kalto: %s\n", win16::cp1252ToUtf8(text).c_str());
-    MessageBox(GetActiveWindow(), text.c_str(), "Kalto", MB_OK | MB_ICONEXCLAMATION);
 }
 
 }  // namespace
@@ -67,7 +59,15 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
     // All three names NULL asks to flush a write cache; every write here already reached the disk.
     if (!lpszSection) return !lpszEntry && !lpszString;
     win16::ProfileStore& store = win16::profileStore();
-    if (store.writeString(lpszSection, optionalText(lpszEntry), optionalText(lpszString), lpszFilename)) return 1;
-    if (store.firstFailureToTell()) tellWriteFailure(lpszFilename, store.lastWriteError());
-    return 0;
+    return store.writeString(lpszSection, optionalText(lpszEntry), optionalText(lpszString), lpszFilename) ? 1 : 0;
+}
+
+int GetLastProfileWriteError(LPSTR lpszReason, int cbReason) {
+    if (!lpszReason || cbReason <= 0) return 0;
+    const int error = win16::profileStore().lastWriteError();
+    const std::string reason = error != 0 ? reasonText(error) : std::string();
+    const std::size_t count = std::min(reason.size(), static_cast<std::size_t>(cbReason - 1));
+    reason.copy(lpszReason, count);
+    lpszReason[count] = '\0';
+    return static_cast<int>(count);
 }

@@ -694,6 +694,12 @@ UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LP
 int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
                             int cbReturnBuffer, LPCSTR lpszFilename);
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename);
+// An addition of this layer, not a Windows function: why the last
+// WritePrivateProfileString that returned 0 failed, as a short Italian text
+// ("permesso negato", "la cartella non esiste"), copied as GetPrivateProfileString
+// copies; returns the count copied, 0 (and "") when no write has failed for a
+// reason of the disk. Successful writes since leave the reason as it was.
+int GetLastProfileWriteError(LPSTR lpszReason, int cbReason);
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2);
 int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2);
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
