@@ -75,10 +75,12 @@ BOOL CALLBACK OPTIONSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
                     CheckDlgButton(hDlg, LevelButtons[i].idButton, 1);
                     break;
                 }
-            /* The group is the first tab stop, so it has the focus on
-             * opening: the checked level, as a Windows user expects. */
             MoveLevelTabStop(hDlg);
-            return TRUE;
+            /* The group now comes first in the tab order, but the dialog
+             * still opens on the box, as it always has: Shift+Tab (or Tab
+             * round the buttons) reaches the level. */
+            SetFocus(GetDlgItem(hDlg, IDC_PREDEFINITO));
+            return FALSE;
 
         case WM_COMMAND:
             switch (wParam) {
