@@ -50,6 +50,9 @@ public:
     // with a command (0: none).
     virtual void menuOpened(HWND /*owner*/, const std::vector<std::string>& /*items*/) {}
     virtual void menuClosed(UINT /*command*/) {}
+    // Menu mode: owner's system-menu box highlighted, nothing open yet. It
+    // ends with menuClosed(0), or goes on with menuOpened.
+    virtual void menuMode(HWND /*owner*/) {}
 };
 
 class System {

@@ -23,6 +23,9 @@ enum : int16_t {
     kSilent = 17,  // static with SS_NOPREFIX: "&Zeta" is no mnemonic
 };
 
+// A mnemonic typed with Alt, or as a plain letter.
+enum class Way { Alt, Plain };
+
 class KeyboardTest : public LayerTest {
 protected:
     HWND makeDialog(bool alfaIsDefault = false) {
@@ -46,6 +49,12 @@ protected:
         messageLog().entries.clear();
     }
     void run() { pump(dialog); }
+    void mnemonicKey(Way way, char letter) {
+        if (way == Way::Alt)
+            key(WORD(letter - 'a' + 'A'), ModAlt);
+        else
+            typeText(std::string(1, letter));
+    }
     std::vector<Logged> dialogCommands() {
         std::vector<Logged> out;
         for (const Logged& e : messageLog().commands())
@@ -177,8 +186,6 @@ TEST_F(ArrowTest, MovingOntoAnAutoRadioButtonUnchecksTheOthersOfItsGroupOnly) {
 
 // ---- mnemonics ---------------------------------------------------------------------------
 
-enum class Way { Alt, Plain };
-
 struct MnemonicCase {
     const char* name;
     int from;
@@ -188,6 +195,7 @@ struct MnemonicCase {
     std::vector<int> commands;
     int beeps;
     bool boxChecked = false;
+    int defaultLook = -1;  // the push button drawn as the default afterwards (0: none; -1: not looked at)
 };
 
 void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.name; }
@@ -199,10 +207,7 @@ TEST_P(MnemonicTest, ActsOnTheControlItNames) {
     makeDialog();
     focusOn(c.from);
     int beeps = driver().beepCount();
-    if (c.way == Way::Alt)
-        key(WORD(c.letter - 'a' + 'A'), ModAlt);
-    else
-        typeText(std::string(1, c.letter));
+    mnemonicKey(c.way, c.letter);
     run();
     EXPECT_EQ(focusId(), c.focusAfter);
     EXPECT_EQ(commandIds(), c.commands);
@@ -233,6 +238,94 @@ INSTANTIATE_TEST_SUITE_P(Table, MnemonicTest,
                              MnemonicCase{"AltLetterNobodyHas", kAlfa, Way::Alt, 'q', kAlfa, {}, 1},
                              MnemonicCase{"AltLetterNobodyHasInTheField", kField, Way::Alt, 'q', kField, {}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- mnemonics that several controls share -------------------------------------------------
+
+enum : int16_t {
+    kAdd = 70,     // push button "&Aggiungi"
+    kNameOf = 71,  // static "&Nome", names kNameField
+    kNameField = 72,
+    kAnnul = 73,    // push button "&Annulla": shares A with "&Aggiungi"
+    kSave = 74,     // push button "&Salva"
+    kMoveOff = 75,  // push button "&Sposta", disabled
+    kWrite = 76,    // push button "&Scrivi", hidden
+    kCheck = 77,    // auto check box "&Casella"
+    kSurname = 78,  // static "&Cognome": shares C with the check box, names kSurnameField
+    kSurnameField = 79,
+    kNew = 80,  // push button "&Nuovo": shares N with the static "&Nome"
+};
+
+class SharedMnemonicTest : public KeyboardTest, public ::testing::WithParamInterface<MnemonicCase> {
+protected:
+    void makeShared() {
+        t_.button(kAdd, "&Aggiungi")
+            .label(kNameOf, "&Nome")
+            .field(kNameField)
+            .button(kAnnul, "&Annulla")
+            .button(kSave, "&Salva")
+            .button(kMoveOff, "&Sposta", WS_TABSTOP | WS_VISIBLE | WS_DISABLED)
+            .button(kWrite, "&Scrivi", WS_TABSTOP)
+            .control(kCheck, "&Casella", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE)
+            .label(kSurname, "&Cognome")
+            .field(kSurnameField)
+            .button(kNew, "&Nuovo");
+        dialog = modeless(t_);
+    }
+    int defaultLook() {
+        for (int id : {kAdd, kAnnul, kSave, kNew})
+            if (SendMessage(item(id), WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) return id;
+        return 0;
+    }
+
+private:
+    Template t_;
+};
+
+TEST_P(SharedMnemonicTest, MovesTheFocusToTheNextAndPressesNone) {
+    const MnemonicCase& c = GetParam();
+    makeShared();
+    focusOn(c.from);
+    mnemonicKey(c.way, c.letter);
+    run();
+    EXPECT_EQ(focusId(), c.focusAfter);
+    EXPECT_EQ(commandIds(), c.commands);
+    EXPECT_EQ(defaultLook(), c.defaultLook);
+    EXPECT_EQ(bool(IsDlgButtonChecked(dialog, kCheck)), c.boxChecked);
+    EXPECT_EQ(driver().beepCount(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SharedMnemonicTest,
+    ::testing::Values(
+        // A letter of one control only acts as it always has.
+        MnemonicCase{"UniquePushButtonIsPressed", kNameField, Way::Alt, 's', kNameField, {kSave}, 0, false, 0},
+        MnemonicCase{"DisabledAndHiddenDoNotShare", kSurnameField, Way::Alt, 's', kSurnameField, {kSave}, 0, false, 0},
+        // A shared pair: the next after the focus, round the end; the button
+        // takes the focus as Tab gives it, and the default look with it.
+        MnemonicCase{"PairFromTheFieldBetween", kNameField, Way::Alt, 'a', kAnnul, {}, 0, false, kAnnul},
+        MnemonicCase{"PairFromTheFirst", kAdd, Way::Alt, 'a', kAnnul, {}, 0, false, kAnnul},
+        MnemonicCase{"PairFromTheSecondWraps", kAnnul, Way::Alt, 'a', kAdd, {}, 0, false, kAdd},
+        MnemonicCase{"PairFromAfterBothWraps", kSurnameField, Way::Alt, 'a', kAdd, {}, 0, false, kAdd},
+        MnemonicCase{"PairByAPlainLetterFromAButton", kSave, Way::Plain, 'a', kAdd, {}, 0, false, kAdd},
+        // A label counts as the control it names.
+        MnemonicCase{"LabelFirstFocusesItsField", kAdd, Way::Alt, 'n', kNameField, {}, 0, false, 0},
+        MnemonicCase{"FromTheLabelledFieldToTheButton", kNameField, Way::Alt, 'n', kNew, {}, 0, false, kNew},
+        MnemonicCase{"FromTheButtonBackToTheLabelledField", kNew, Way::Alt, 'n', kNameField, {}, 0, false, 0},
+        // A check box that shares its letter is focused, not clicked.
+        MnemonicCase{"CheckBoxFocusedNotClicked", kNameField, Way::Alt, 'c', kCheck, {}, 0, false, 0},
+        MnemonicCase{"FromTheCheckBoxToTheLabelledField", kCheck, Way::Alt, 'c', kSurnameField, {}, 0, false, 0},
+        MnemonicCase{"FromTheLabelledFieldBackToTheCheckBox", kSurnameField, Way::Alt, 'c', kCheck, {}, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Once a shared letter has moved the focus, Enter presses the button it moved to.
+TEST_F(SharedMnemonicTest, EnterThenPressesTheFocusedOne) {
+    makeShared();
+    focusOn(kNameField);
+    key('A', ModAlt);
+    key(VK_RETURN);
+    run();
+    EXPECT_EQ(commandIds(), std::vector<int>{kAnnul});
+}
 
 TEST_F(KeyboardTest, AltLetterArrivesAsSysKeyDownThenSysChar) {
     makeDialog();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/win16/layer_test_support.h"
+#include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/input.h"
@@ -34,7 +35,9 @@ public:
     int beeps = 0;
     void menuOpened(HWND, const std::vector<std::string>& items) override { record.opened.push_back(items); }
     void menuClosed(UINT command) override { record.closed.push_back(command); }
+    void menuMode(HWND) override { ++modes; }
     void beeped(UINT) override { ++beeps; }
+    int modes = 0;
 };
 
 // One key as a user presses it: the key, and the character it types.
@@ -80,6 +83,21 @@ protected:
         driver().pushEvent(e);
     }
     void altSpace() { press({VK_SPACE, ModAlt, " "}); }
+    // Alt pressed and let go, as the display driver gives it: held while it
+    // is down, let go with its release.
+    void altAlone() { push(InputKind::KeyDown, VK_MENU, ModAlt), push(InputKind::KeyUp, VK_MENU, 0); }
+    void push(InputKind kind, WORD vk, unsigned mods) {
+        InputEvent e;
+        e.kind = kind;
+        e.vk = vk;
+        e.modifiers = mods;
+        driver().pushEvent(e);
+    }
+    void appActive(bool active) {
+        InputEvent e;
+        e.kind = active ? InputKind::AppActivate : InputKind::AppDeactivate;
+        driver().pushEvent(e);
+    }
     void strokes(const std::vector<Stroke>& keys) {
         for (const Stroke& s : keys) press(s);
     }
@@ -273,6 +291,142 @@ TEST_F(MenuTest, MenuCallsRefuseWhatIsNoMenu) {
     EXPECT_FALSE(DestroyMenu(m));
     HWND plain = topWindow("Senza", WS_POPUP | WS_CAPTION | WS_BORDER, {600, 100, 800, 200});
     EXPECT_EQ(GetSystemMenu(plain, FALSE), 0) << "no WS_SYSMENU, no system menu";
+}
+
+// ---- menu mode: Alt alone --------------------------------------------------------------
+
+struct ModeCase {
+    const char* name;
+    std::vector<Stroke> keys;  // after Alt alone
+    bool opened;               // the system menu opened
+    UINT command;              // what it all ends with, 0 for nothing
+};
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuModeKeys : public MenuTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(MenuModeKeys, OpenOrLeave) {
+    const ModeCase& c = GetParam();
+    altAlone();
+    strokes(c.keys);
+    press({VK_ESCAPE});  // ends a move that a choice began; else reaches the window
+    pump();
+    EXPECT_EQ(observer.modes, 1);
+    EXPECT_EQ(observer.record.opened.size(), c.opened ? 1u : 0u);
+    EXPECT_EQ(observer.record.closed, std::vector<UINT>{c.command});
+    if (c.command)
+        EXPECT_EQ(chosen(), std::vector<WPARAM>{c.command});
+    else
+        EXPECT_TRUE(chosen().empty());
+    EXPECT_EQ(observer.beeps, 0);
+    // The keys that menu mode took, and what they type, reach nothing else.
+    for (const Logged& e : messageLog().of(WM_CHAR)) EXPECT_EQ(e.wp, 27u) << "only the last Esc";
+    EXPECT_EQ(messageLog().of(WM_KEYDOWN).size(), c.command == SC_MOVE ? 0u : 1u) << "only the last Esc";
+    EXPECT_EQ(sys().menus().open(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MenuModeKeys,
+    ::testing::Values(ModeCase{"EscLeaves", {{VK_ESCAPE}}, false, 0},
+                      // The second Alt's release puts nothing in menu mode again.
+                      ModeCase{"AltAgainLeaves", {{VK_MENU, ModAlt}}, false, 0},
+                      ModeCase{"ALetterLeavesAndTypesNothing", {{'X', 0, "x"}}, false, 0},
+                      ModeCase{"TabLeaves", {{VK_TAB}}, false, 0},
+                      ModeCase{"DownOpensWithTheFirstSelected", {{VK_DOWN}, {VK_RETURN}}, true, SC_MOVE},
+                      ModeCase{"EnterOpens", {{VK_RETURN}, {VK_DOWN}, {VK_RETURN}}, true, SC_CLOSE},
+                      // The Space that opens the menu chooses nothing in it.
+                      ModeCase{"SpaceOpens", {{VK_SPACE, 0, " "}, {'C', 0, "c"}}, true, SC_CLOSE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Between { Letter, AltF4, Click, CtrlHeld, Deactivated };
+
+struct NoModeCase {
+    const char* name;
+    Between between;
+};
+void PrintTo(const NoModeCase& c, std::ostream* os) { *os << c.name; }
+
+class NoMenuMode : public MenuTest, public ::testing::WithParamInterface<NoModeCase> {};
+
+// Alt with anything between its press and its release is no Alt alone.
+TEST_P(NoMenuMode, AltWithSomethingBetween) {
+    const Between b = GetParam().between;
+    push(InputKind::KeyDown, VK_MENU, b == Between::CtrlHeld ? ModAlt | ModCtrl : ModAlt);
+    switch (b) {
+        case Between::Letter: press({'X', ModAlt}); break;
+        case Between::AltF4: press({VK_F4, ModAlt}); break;
+        case Between::Click: click({kPlace.left + 200, kPlace.top + 200}); break;
+        case Between::CtrlHeld: break;
+        case Between::Deactivated:
+            appActive(false);
+            appActive(true);
+            break;
+    }
+    push(InputKind::KeyUp, VK_MENU, 0);
+    pump();
+    EXPECT_EQ(observer.modes, 0);
+    EXPECT_TRUE(observer.record.closed.empty());
+    EXPECT_EQ(messageLog().find(window, WM_CLOSE) >= 0, b == Between::AltF4) << "Alt+F4 still closes";
+    EXPECT_LT(messageLog().find(window, WM_SYSKEYUP, WPARAM(VK_MENU)), 0);
+    EXPECT_GE(messageLog().find(window, WM_KEYUP, WPARAM(VK_MENU)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NoMenuMode,
+                         ::testing::Values(NoModeCase{"AltLetter", Between::Letter},
+                                           NoModeCase{"AltF4", Between::AltF4}, NoModeCase{"AltClick", Between::Click},
+                                           NoModeCase{"CtrlAlt", Between::CtrlHeld},
+                                           NoModeCase{"AnotherApplicationMeanwhile", Between::Deactivated}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, InMenuModeAPressOnTheBoxOpensTheMenuAndElsewhereLeaves) {
+    altAlone();
+    click(middle(box()));
+    click(itemPoint(1));
+    altAlone();
+    click({kPlace.left + 200, kPlace.top + 200});
+    pump();
+    EXPECT_EQ(observer.modes, 2);
+    EXPECT_EQ(observer.record.opened.size(), 1u);
+    EXPECT_EQ(observer.record.closed, (std::vector<UINT>{SC_CLOSE, 0}));
+    EXPECT_LT(messageLog().find(window, WM_LBUTTONDOWN), 0) << "the click that left went no further";
+}
+
+TEST_F(MenuTest, AnotherApplicationTakingTheKeyboardEndsMenuMode) {
+    script({[&] { appActive(false); }});
+    altAlone();
+    pump();
+    EXPECT_EQ(observer.modes, 1);
+    EXPECT_EQ(observer.record.closed, std::vector<UINT>{0});
+    EXPECT_EQ(sys().menus().open(), nullptr);
+}
+
+// The system-menu box: highlighted in menu mode, inverted while its menu is
+// open, as it always was once the menu is gone.
+TEST_F(MenuTest, TheBoxShowsMenuModeAndTheOpenMenu) {
+    const Rect b = box();
+    const Point face{b.left + 1, b.top + 1};
+    const Point bar{b.left + 4, b.top + b.height() / 2};
+    auto look = [&] {
+        sys().screen().present();
+        return std::pair{driver().screen().pixel(face.x, face.y), driver().screen().pixel(bar.x, bar.y)};
+    };
+    pump();
+    const auto normal = look();
+    EXPECT_EQ(normal, std::pair(colors::face, colors::white));
+    std::pair<Color, Color> inMode, open;
+    script({[&] {
+                inMode = look();
+                press({VK_DOWN});
+            },
+            [&] {
+                open = look();
+                press({VK_ESCAPE});
+            }});
+    altAlone();
+    pump();
+    EXPECT_EQ(inMode, std::pair(toColor(GetSysColor(COLOR_HIGHLIGHT)), colors::white));
+    EXPECT_EQ(open, std::pair(Color(colors::face ^ 0xFFFFFFu), colors::black));
+    EXPECT_EQ(look(), normal);
 }
 
 // ---- the mouse -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "win16/drivers/driver.h"
 #include "win16/drivers/sdl/keymap.h"
 
 namespace win16 {
@@ -24,6 +25,9 @@ class HeldModifiers : public ::testing::TestWithParam<ModCase> {};
 TEST_P(HeldModifiers, AltIsAMnemonicCtrlTypesNothing) {
     EXPECT_EQ(altHeld(GetParam().mod), GetParam().alt);
     EXPECT_EQ(ctrlHeld(GetParam().mod), GetParam().ctrl);
+    // The layer hears of Alt exactly where the text is a mnemonic: AltGr
+    // pressed alone is no Alt alone, which would enter menu mode.
+    EXPECT_EQ((modifierBits(GetParam().mod) & ModAlt) != 0, GetParam().alt);
 }
 
 // AltGr types characters: with it held neither rule applies.
@@ -37,6 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ModCase{"CtrlAltGr", KMOD_LCTRL | KMOD_MODE, false, false},
                       ModCase{"CtrlWithNumLock", KMOD_LCTRL | KMOD_NUM, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Either Alt key is VK_MENU, so that its press and release alone reach the layer.
+TEST(AltKeys, AreTheMenuKey) {
+    constexpr uint16_t kVkMenu = 0x12;
+    EXPECT_EQ(virtualKey(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), kVkMenu);
+    EXPECT_EQ(virtualKey(SDLK_RALT, SDL_SCANCODE_RALT, KMOD_RALT), kVkMenu);
+}
 
 }  // namespace
 }  // namespace win16

@@ -25,7 +25,7 @@ const std::map<std::string, Named>& namedKeys() {
         {"Page_Down", {VK_NEXT, ""}},  {"period", {0xBE, "."}},        {"comma", {0xBC, ","}},
         {"minus", {0xBD, "-"}},        {"plus", {0xBB, "+"}},          {"equal", {0xBB, "="}},
         {"slash", {0xBF, "/"}},        {"apostrophe", {0xDE, "'"}},    {"question", {0xBF, "?"}},
-        {"ampersand", {'7', "&"}},
+        {"ampersand", {'7', "&"}},     {"Alt_L", {VK_MENU, ""}},       {"Alt_R", {VK_MENU, ""}},
     };
     return keys;
 }
@@ -69,6 +69,8 @@ std::optional<KeyPress> parseCombo(const std::string& combo) {
         k.vk = it->second.vk;
         k.text = it->second.text;
     }
+    // Alt itself holds Alt down while it is pressed.
+    if (k.vk == VK_MENU) k.modifiers |= win16::ModAlt;
     // Ctrl with a key types nothing. With Alt a letter or digit types
     // nothing either (the key is the mnemonic); another character comes
     // along as the layout makes it, as the display driver passes it.
@@ -79,6 +81,17 @@ std::optional<KeyPress> parseCombo(const std::string& combo) {
 
 std::vector<win16::InputEvent> keyEvents(const KeyPress& key) {
     std::vector<win16::InputEvent> events;
+    // A combination with Alt has the Alt key itself go down first and come
+    // up last, as a keyboard gives them: Alt+key is then told from Alt
+    // pressed alone, which puts the window in menu mode.
+    const bool altAround = (key.modifiers & win16::ModAlt) && key.vk != VK_MENU;
+    win16::InputEvent alt;
+    alt.vk = VK_MENU;
+    if (altAround) {
+        alt.kind = win16::InputKind::KeyDown;
+        alt.modifiers = win16::ModAlt;
+        events.push_back(alt);
+    }
     win16::InputEvent down;
     down.kind = win16::InputKind::KeyDown;
     down.vk = key.vk;
@@ -93,7 +106,14 @@ std::vector<win16::InputEvent> keyEvents(const KeyPress& key) {
     }
     win16::InputEvent up = down;
     up.kind = win16::InputKind::KeyUp;
+    // As the display driver reports it, Alt's release comes with Alt let go.
+    if (key.vk == VK_MENU) up.modifiers &= ~unsigned(win16::ModAlt);
     events.push_back(up);
+    if (altAround) {
+        alt.kind = win16::InputKind::KeyUp;
+        alt.modifiers = key.modifiers & ~unsigned(win16::ModAlt);
+        events.push_back(alt);
+    }
     return events;
 }
 

@@ -96,12 +96,19 @@ void Transcript::menuOpened(HWND owner, const std::vector<std::string>& items) {
 
 void Transcript::menuClosed(UINT command) { line("menu-end " + std::to_string(command)); }
 
+void Transcript::menuMode(HWND owner) { line("menu-mode " + caption(owner)); }
+
 void Transcript::dumpMenu() {
     const win16::MenuTracker* m = win16::sys().menus().open();
     if (!m || m->ended()) return;
-    const win16::Rect r = m->rect();
+    // In menu mode nothing is open: only the owner's system-menu box is highlighted.
+    const win16::Rect r = m->modeOnly() ? m->opener() : m->rect();
     char buf[96];
     std::snprintf(buf, sizeof buf, " at %d,%d size %dx%d", r.left, r.top, r.width(), r.height());
+    if (m->modeOnly()) {
+        line("menu-mode " + caption(m->owner()) + " box" + buf);
+        return;
+    }
     line("menu " + caption(m->owner()) + buf);
     for (size_t i = 0; i < m->items().size(); ++i) {
         const win16::MenuItem& item = m->items()[i];

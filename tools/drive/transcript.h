@@ -31,6 +31,7 @@ public:
     void helpRequested(const std::string& file, UINT command, DWORD data) override;
     void menuOpened(HWND owner, const std::vector<std::string>& items) override;
     void menuClosed(UINT command) override;
+    void menuMode(HWND owner) override;
 
     // The open menu, then every visible top-level window, topmost first,
     // with its controls.

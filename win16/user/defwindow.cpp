@@ -78,9 +78,12 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                     break;
                 case SC_MOUSEMENU: trackSystemMenu(h, true); break;
                 case SC_KEYMENU:
-                    // Alt+Space; any other Alt+key that reaches here has nothing to open.
+                    // Alt+Space opens the system menu, Alt alone (0) enters menu
+                    // mode; any other Alt+key that reaches here has nothing to open.
                     if (lp == ' ')
                         trackSystemMenu(h, false);
+                    else if (lp == 0)
+                        enterMenuMode(h);
                     else
                         MessageBeep(0);
                     break;
@@ -90,6 +93,10 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_SYSKEYDOWN:
             // Alt+F4 closes the top-level window, whichever control has the focus.
             if (wp == VK_F4) sendMsg(topLevelOf(h), WM_SYSCOMMAND, SC_CLOSE, 0);
+            return 0;
+        case WM_SYSKEYUP:
+            // Alt let go with no other key since it went down: menu mode.
+            if (wp == VK_MENU) sendMsg(topLevelOf(h), WM_SYSCOMMAND, SC_KEYMENU, 0);
             return 0;
         case WM_SYSCHAR:
             // An Alt+key that no control answered goes to the window's menu:

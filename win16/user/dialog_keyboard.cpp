@@ -47,43 +47,70 @@ void sendCommand(HWND dlg, HWND ctl, WORD id) {
 
 bool isPushButton(UINT code) { return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0; }
 
-// Acts on the control whose mnemonic is ch, looking from the one after the
-// focus round to it. Returns false when no usable control has it.
+// Whether control c answers to the mnemonic ch (lower case): a usable
+// button or label whose text marks it.
+bool answersTo(HWND c, char ch) {
+    Window* w = win(c);
+    if (!w || !usable(c)) return false;
+    const UINT code = dlgCode(c);
+    if (!(code & (DLGC_BUTTON | DLGC_STATIC))) return false;
+    if ((code & DLGC_STATIC) && w->cls && w->cls->name == "STATIC" && (w->style & SS_NOPREFIX)) return false;
+    return mnemonicOf(w->text) == ch;
+}
+
+// Where the mnemonic of controls[at] takes the focus: a label (a static, a
+// group box) hands it to the next usable tab stop after it, the control it
+// names; any other control takes it itself. 0 for a label that names nothing.
+HWND focusTargetOf(const std::vector<HWND>& controls, size_t at) {
+    if (!(dlgCode(controls[at]) & DLGC_STATIC)) return controls[at];
+    for (size_t j = at + 1; j < controls.size(); ++j)
+        if (usable(controls[j]) && hasStyle(controls[j], WS_TABSTOP)) return controls[j];
+    return 0;
+}
+
+// Acts on the control whose mnemonic is ch. Returns false when no usable
+// control has it.
 bool mnemonic(HWND dlg, char ch) {
     const std::vector<HWND> controls = controlsOf(dlg);
-    if (controls.empty()) return false;
+    const size_t n = controls.size();
     ch = lowerCp1252(ch);
-    HWND focusCtl = controlOf(dlg, sys().focus().focus());
+    const HWND focusCtl = controlOf(dlg, sys().focus().focus());
     size_t start = 0;
-    for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t i = 0; i < n; ++i)
         if (controls[i] == focusCtl) start = i + 1;
-    for (size_t k = 0; k < controls.size(); ++k) {
-        HWND c = controls[(start + k) % controls.size()];
-        Window* w = win(c);
-        if (!w || !usable(c)) continue;
-        UINT code = dlgCode(c);
-        if (!(code & (DLGC_BUTTON | DLGC_STATIC))) continue;
-        if ((code & DLGC_STATIC) && w->cls && w->cls->name == "STATIC" && (w->style & SS_NOPREFIX)) continue;
-        if (mnemonicOf(w->text) != ch) continue;
-        if (code & DLGC_STATIC) {
-            // A label hands the focus to the control it names: the next tab stop.
-            size_t at = size_t(std::find(controls.begin(), controls.end(), c) - controls.begin());
-            for (size_t j = at + 1; j < controls.size(); ++j)
-                if (usable(controls[j]) && hasStyle(controls[j], WS_TABSTOP)) {
-                    dialogSetFocus(controls[j]);
-                    break;
-                }
-        } else if (isPushButton(code)) {
-            // Our choice: the command is sent, the focus stays where it is,
-            // so the field being edited is checked by the step itself.
-            sendCommand(dlg, c, w->id);
-        } else {
-            dialogSetFocus(c);
-            if (win(c)) sendMsg(c, kMsgKeyboardClick, 0, 0);
+    // Those that answer, from the one after the focus round to it.
+    std::vector<size_t> holders;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (start + k) % n;
+        if (answersTo(controls[i], ch) && focusTargetOf(controls, i)) holders.push_back(i);
+    }
+    if (holders.empty()) return false;
+    if (holders.size() > 1) {
+        // A letter that several controls share presses none of them: it moves
+        // the focus to the next, so that it never ends a dialog the user
+        // meant to go on with. A label counts as the control it names.
+        for (size_t i : holders) {
+            const HWND to = focusTargetOf(controls, i);
+            if (to != focusCtl) {
+                dialogSetFocus(to);
+                break;
+            }
         }
         return true;
     }
-    return false;
+    const HWND c = controls[holders[0]];
+    const UINT code = dlgCode(c);
+    if (code & DLGC_STATIC) {
+        dialogSetFocus(focusTargetOf(controls, holders[0]));
+    } else if (isPushButton(code)) {
+        // Our choice: the command is sent, the focus stays where it is,
+        // so the field being edited is checked by the step itself.
+        sendCommand(dlg, c, win(c)->id);
+    } else {
+        dialogSetFocus(c);
+        if (win(c)) sendMsg(c, kMsgKeyboardClick, 0, 0);
+    }
+    return true;
 }
 
 bool shiftDown() { return (sys().input().modifiers() & ModShift) != 0; }

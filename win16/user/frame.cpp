@@ -3,6 +3,7 @@
 // a point of a top-level window hits.
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
+#include "win16/gdi/objects.h"
 #include "win16/user/internal.h"
 
 namespace win16 {
@@ -58,12 +59,19 @@ int sizingHit(const Window& w, Point p) {
     return left ? HTLEFT : HTRIGHT;
 }
 
-void drawSysMenuBox(Surface& s, const Rect& box) {
-    fillSurface(s, box, colors::face);
+void drawSysMenuBox(Surface& s, const Rect& box, BoxLook look) {
+    // Highlighted in menu mode, as a selected menu item is: the face in the
+    // selection colour.
+    fillSurface(s, box, look == BoxLook::Highlighted ? toColor(GetSysColor(COLOR_HIGHLIGHT)) : colors::face);
     // The "space bar": a white bar with a dark shadow, centred.
     int bw = box.width() - 6, x = box.left + 3, y = box.top + box.height() / 2 - 1;
     fillSurface(s, {x + 1, y + 1, x + bw + 1, y + 3 + 1}, colors::shadow);
     fillSurface(s, {x, y, x + bw, y + 3}, colors::white);
+    if (look == BoxLook::Pressed) {
+        // While its menu is open the box is drawn inverted, bar and all.
+        for (int py = box.top; py < box.bottom; ++py)
+            for (int px = box.left; px < box.right; ++px) s.setPixel(px, py, s.pixel(px, py) ^ 0xFFFFFFu);
+    }
     // The line between the box and the caption bar.
     fillSurface(s, {box.right, box.top, box.right + 1, box.bottom}, colors::black);
 }
@@ -143,7 +151,7 @@ void drawFrame(Window& w) {
         s.fill({p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, colors::black);
         Rect textBox = p.caption;
         if (!p.sysMenu.empty()) {
-            drawSysMenuBox(s, p.sysMenu);
+            drawSysMenuBox(s, p.sysMenu, sys().menus().boxLook(w.handle));
             textBox.left = p.sysMenu.right + 1;
         }
         Rect clip = textBox;

@@ -1,6 +1,8 @@
 #include "win16/user/input.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "win16/kernel/codepage.h"
 #include "win16/user/internal.h"
@@ -250,7 +252,16 @@ bool Input::secondPress(HWND window, bool client, int button, Point p) {
 
 void Input::key(const InputEvent& ev) {
     modifiers_ = ev.modifiers;
+    const bool down = ev.kind == InputKind::KeyDown;
+    // Alt let go with no other key (and no click) since it went down: its
+    // release is a WM_SYSKEYUP, which puts the window in menu mode. After
+    // Alt+key it is a plain WM_KEYUP.
+    const bool altAlone = !down && ev.vk == VK_MENU && altAlone_;
+    if (down || ev.vk == VK_MENU) altAlone_ = false;
+    menuKey_.reset();  // a key's text comes between its press and its release
     if (MenuTracker* m = openMenu()) {
+        // The menu has the key, and the text it types.
+        if (down) menuKey_ = sys().menus().openings();
         m->key(ev);
         return;
     }
@@ -260,14 +271,19 @@ void Input::key(const InputEvent& ev) {
     }
     HWND target = keyboardTarget();
     if (!target) return;
-    bool alt = (ev.modifiers & ModAlt) != 0;
-    bool down = ev.kind == InputKind::KeyDown;
+    // AltGr is no Alt (the driver gives it no ModAlt); nor is Ctrl+Alt.
+    if (down && ev.vk == VK_MENU && (ev.modifiers & (ModAlt | ModCtrl)) == ModAlt) altAlone_ = true;
+    const bool alt = ev.vk == VK_MENU && !down ? altAlone : (ev.modifiers & ModAlt) != 0;
     UINT msg = alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
     LPARAM lp = 1 | (alt ? 0x20000000 : 0) | (down ? 0 : LONG(0xC0000000u));
     post(target, msg, ev.vk, lp);
 }
 
 void Input::text(const InputEvent& ev) {
+    // The text of a key that a menu took is that menu's, also when the key
+    // closed it: a letter that left menu mode types nothing, and the Space
+    // that opened the menu chooses nothing in it.
+    const std::optional<unsigned> menuKey = std::exchange(menuKey_, std::nullopt);
     if (dragged_) return;  // typed during a move: the move has the keyboard
     HWND target = keyboardTarget();
     for (char32_t u : utf8ToCodepoints(ev.text)) {
@@ -275,6 +291,11 @@ void Input::text(const InputEvent& ev) {
         if (!c) {
             // Windows-1252 has no such character: refused, as a key nobody handles.
             MessageBeep(0);
+            continue;
+        }
+        if (menuKey) {
+            MenuTracker* m = openMenu();
+            if (m && sys().menus().openings() == *menuKey) m->character(*c);
             continue;
         }
         if (MenuTracker* m = openMenu()) {
@@ -295,6 +316,7 @@ void Input::mouse(const InputEvent& ev) {
     if (ev.kind != InputKind::MouseMove) modifiers_ = ev.modifiers;
     const bool down = ev.kind == InputKind::MouseDown;
     const bool right = ev.button == ButtonRight;
+    if (down) altAlone_ = false;  // Alt+click is no Alt alone
     if (MenuTracker* m = openMenu()) {
         // The menu has the mouse: a press elsewhere closes it and goes no
         // further. A second press on the system-menu box completes a double click.
@@ -371,8 +393,17 @@ void Input::process(const InputEvent& ev) {
             break;
         case InputKind::Expose: s.screen().changed(s.screen().bounds()); break;
         case InputKind::Resize: s.screen().resize(ev.width, ev.height); break;
-        case InputKind::AppDeactivate: s.focus().appDeactivated(); break;
-        case InputKind::AppActivate: s.focus().appActivated(); break;
+        // The keyboard going away and coming back ends an Alt being held
+        // (Alt+Tab to another application is no Alt alone), and a menu closes.
+        case InputKind::AppDeactivate:
+            altAlone_ = false;
+            if (MenuTracker* m = openMenu()) m->cancel();
+            s.focus().appDeactivated();
+            break;
+        case InputKind::AppActivate:
+            altAlone_ = false;
+            s.focus().appActivated();
+            break;
     }
 }
 

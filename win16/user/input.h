@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "win16/drivers/driver.h"
 #include "win16/windows.h"
@@ -79,6 +80,10 @@ private:
     Point grab_;    // the point of the window that stays on the screen, from its corner
     Rect outline_;  // where the window would go, on the screen
     Press lastPress_;
+    bool altAlone_ = false;  // Alt is down, and no other key or click came since
+    // The last key went to a menu (the one of this count of openings), and
+    // so does the text it types.
+    std::optional<unsigned> menuKey_;
 };
 
 }  // namespace win16

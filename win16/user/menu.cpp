@@ -59,14 +59,41 @@ void Menus::forget(HWND h) {
     if (open_ && open_->owner() == h) open_->cancel();
 }
 
-UINT Menus::track(HWND owner, std::vector<MenuItem> items, Point at, bool byMouse, const Rect& opener, bool selectFirst,
-                  UINT doubleClickCommand) {
+UINT Menus::track(HWND owner, std::vector<MenuItem> items, const MenuOpening& how) {
     if (open_ || items.empty()) return 0;  // one menu at a time
     std::vector<std::string> texts;
     for (const MenuItem& i : items) texts.push_back(i.separator() ? std::string() : i.text);
-    open_ =
-        std::make_unique<MenuTracker>(owner, std::move(items), at, byMouse, selectFirst, opener, doubleClickCommand);
+    open_ = std::make_unique<MenuTracker>(owner, std::move(items), how);
     if (Observer* o = sys().observer()) o->menuOpened(owner, texts);
+    const UINT command = runOpen().command;
+    if (Observer* o = sys().observer()) o->menuClosed(command);
+    return command;
+}
+
+MenuModeEnd Menus::menuMode(HWND owner, const Rect& box) {
+    if (open_) return MenuModeEnd::Left;
+    MenuOpening how;
+    how.opener = box;
+    how.modeOnly = true;
+    open_ = std::make_unique<MenuTracker>(owner, std::vector<MenuItem>{}, how);
+    if (Observer* o = sys().observer()) o->menuMode(owner);
+    const MenuModeEnd end = runOpen().modeEnd;
+    // Opening the menu goes on from here; leaving is the end of it.
+    if (end == MenuModeEnd::Left)
+        if (Observer* o = sys().observer()) o->menuClosed(0);
+    return end;
+}
+
+BoxLook Menus::boxLook(HWND h) const {
+    if (!open_ || open_->ended() || open_->owner() != h || open_->opener().empty()) return BoxLook::Normal;
+    return open_->modeOnly() ? BoxLook::Highlighted : BoxLook::Pressed;
+}
+
+Menus::Ended Menus::runOpen() {
+    ++openings_;
+    // Only a menu opened from a box changes how a frame looks.
+    const HWND owner = open_->opener().empty() ? 0 : open_->owner();
+    redrawBox(owner);
     // The menu's own loop: the input goes to the menu (the input part hands
     // it over), everything else is dispatched as usual.
     MSG m;
@@ -78,27 +105,63 @@ UINT Menus::track(HWND owner, std::vector<MenuItem> items, Point at, bool byMous
         TranslateMessage(&m);
         DispatchMessage(&m);
     }
-    const UINT command = open_ && open_->ended() ? open_->command() : 0;
+    Ended ended;
+    if (open_ && open_->ended()) ended = {open_->command(), open_->modeEnd()};
     open_.reset();
-    if (Observer* o = sys().observer()) o->menuClosed(command);
-    return command;
+    redrawBox(owner);
+    return ended;
 }
 
-void trackSystemMenu(HWND h, bool byMouse) {
-    Window* w = win(h);
-    if (!w || w->isChild() || !(w->style & WS_SYSMENU) || !w->hasCaption()) return;
+void Menus::redrawBox(HWND owner) {
+    if (Window* w = win(owner); w && !w->isChild()) w->frameDirty = true;
+}
+
+namespace {
+
+bool hasSystemMenu(const Window* w) { return w && !w->isChild() && (w->style & WS_SYSMENU) && w->hasCaption(); }
+
+// Opens the system menu of h, once WM_INITMENU has told it the menu is in use.
+void openSystemMenu(HWND h, bool byMouse) {
     Menus& menus = sys().menus();
-    if (menus.open()) return;
     // The program may change its items now.
-    const HMENU own = menus.systemMenu(h, false);
-    sendMsg(h, WM_INITMENU, WPARAM(own), 0);
-    if (!win(h)) return;
-    sendMsg(h, WM_INITMENUPOPUP, WPARAM(own), MAKELONG(0, TRUE));
-    if (!win(h)) return;
-    const Rect box = sysMenuBoxOnScreen(*w);
-    const UINT command = menus.track(h, menus.systemItems(h), {box.left, box.bottom}, byMouse, box, !byMouse, SC_CLOSE);
-    // A double click on the box closes the window as Close does.
+    sendMsg(h, WM_INITMENUPOPUP, WPARAM(menus.systemMenu(h, false)), MAKELONG(0, TRUE));
+    Window* w = win(h);
+    if (!w) return;
+    MenuOpening how;
+    how.opener = sysMenuBoxOnScreen(*w);
+    how.at = {how.opener.left, how.opener.bottom};
+    how.byMouse = byMouse;
+    how.selectFirst = !byMouse;
+    how.doubleClickCommand = SC_CLOSE;  // a double click on the box closes the window as Close does
+    const UINT command = menus.track(h, menus.systemItems(h), how);
     if (command && win(h)) PostMessage(h, WM_SYSCOMMAND, command, 0);
+}
+
+// WM_INITMENU to h, whose system menu comes into use; false when h is gone.
+bool initSystemMenu(HWND h) {
+    sendMsg(h, WM_INITMENU, WPARAM(sys().menus().systemMenu(h, false)), 0);
+    return win(h) != nullptr;
+}
+
+}  // namespace
+
+void trackSystemMenu(HWND h, bool byMouse) {
+    if (!hasSystemMenu(win(h)) || sys().menus().open()) return;
+    if (initSystemMenu(h)) openSystemMenu(h, byMouse);
+}
+
+void enterMenuMode(HWND h) {
+    Window* w = win(h);
+    // A window without a system menu has nothing to highlight; and an Alt
+    // let go as the program loses the keyboard is no choice of the user's.
+    if (!hasSystemMenu(w) || sys().menus().open() || !sys().focus().appActive()) return;
+    const Rect box = sysMenuBoxOnScreen(*w);
+    if (!initSystemMenu(h)) return;
+    switch (sys().menus().menuMode(h, box)) {
+        case MenuModeEnd::Left: break;
+        case MenuModeEnd::OpenByKeyboard: openSystemMenu(h, false); break;
+        case MenuModeEnd::OpenByMouse: openSystemMenu(h, true); break;
+    }
 }
 
 }  // namespace win16
@@ -168,7 +231,9 @@ BOOL TrackPopupMenu(HMENU h, UINT flags, int x, int y, int, HWND owner, const RE
     const int width = MenuTracker::sizeOf(items).x;
     if (flags & TPM_CENTERALIGN) x -= width / 2;
     if (flags & TPM_RIGHTALIGN) x -= width;
-    const UINT command = sys().menus().track(owner, std::move(items), {x, y}, false, {}, false, 0);
+    MenuOpening how;
+    how.at = {x, y};
+    const UINT command = sys().menus().track(owner, std::move(items), how);
     if (command && win(owner)) PostMessage(owner, WM_COMMAND, command, 0);
     return TRUE;
 }

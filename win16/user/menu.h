@@ -29,6 +29,23 @@ struct Menu {
 
 class MenuTracker;
 
+// How a menu opens.
+struct MenuOpening {
+    Point at;                     // its top-left corner on the screen (moved to stay on it)
+    Rect opener;                  // the screen rectangle that opened it (the system-menu box), or empty
+    bool byMouse = false;         // the left button is down, from the press that opened it
+    bool selectFirst = false;     // the keyboard opened it: the first item is selected from the start
+    UINT doubleClickCommand = 0;  // what a double click on the opener gives
+    bool modeOnly = false;        // menu mode: only the opener highlighted, nothing open yet
+};
+
+// How menu mode ended: left, or with the menu to open.
+enum class MenuModeEnd { Left, OpenByKeyboard, OpenByMouse };
+
+// The system-menu box as it is drawn: highlighted in menu mode, pressed
+// while its menu is open.
+enum class BoxLook { Normal, Highlighted, Pressed };
+
 class Menus {
 public:
     Menus();
@@ -49,17 +66,31 @@ public:
 
     // The menu that is open, or null.
     MenuTracker* open() const { return open_.get(); }
-    // Opens items as a menu of owner at screen point at and runs it until it
-    // closes; returns the command chosen, 0 for none. byMouse: the left button
-    // is down (the press that opened it), and releasing it over an item
-    // chooses it; selectFirst: the keyboard opened it. opener is the screen
-    // rectangle that opened it, where a double click gives doubleClickCommand.
-    UINT track(HWND owner, std::vector<MenuItem> items, Point at, bool byMouse, const Rect& opener, bool selectFirst,
-               UINT doubleClickCommand);
+    // How many menus (menu mode included) have opened: tells one from the next.
+    unsigned openings() const { return openings_; }
+    // Opens items as a menu of owner and runs it until it closes; returns the
+    // command chosen, 0 for none.
+    UINT track(HWND owner, std::vector<MenuItem> items, const MenuOpening& how);
+    // Runs menu mode for owner, its system-menu box (box) highlighted: the
+    // keyboard and the mouse are the menu's until the user opens the menu
+    // or leaves.
+    MenuModeEnd menuMode(HWND owner, const Rect& box);
+    // How the system-menu box of h is drawn now.
+    BoxLook boxLook(HWND h) const;
 
 private:
+    struct Ended {
+        UINT command = 0;
+        MenuModeEnd modeEnd = MenuModeEnd::Left;
+    };
+    // Runs the loop of the menu that is open until it ends, and closes it.
+    Ended runOpen();
+    // The look of owner's system-menu box changes: its frame is drawn again.
+    static void redrawBox(HWND owner);
+
     HandleTable<Menu> menus_;
     std::unique_ptr<MenuTracker> open_;
+    unsigned openings_ = 0;
 };
 
 // The default system menu of a window of that style without minimise and
@@ -71,5 +102,10 @@ std::vector<MenuItem> defaultSystemMenu(DWORD style);
 // keyboard (the first item selected) or from a press on the box; the command
 // chosen reaches h as WM_SYSCOMMAND once the menu is gone.
 void trackSystemMenu(HWND h, bool byMouse);
+
+// Alt pressed and let go alone: top-level window h in menu mode, its
+// system-menu box highlighted until Down, Enter or Space (or a press on the
+// box) opens the menu, or another key, Esc, Alt or a click leaves it.
+void enterMenuMode(HWND h);
 
 }  // namespace win16

@@ -42,16 +42,17 @@ void drawCheck(Surface& s, int x, int midY, Color c) {
 
 }  // namespace
 
-MenuTracker::MenuTracker(HWND owner, std::vector<MenuItem> items, Point at, bool byMouse, bool selectFirst,
-                         const Rect& opener, UINT doubleClickCommand)
+MenuTracker::MenuTracker(HWND owner, std::vector<MenuItem> items, const MenuOpening& how)
     : owner_(owner),
       items_(std::move(items)),
-      opener_(opener),
-      doubleClickCommand_(doubleClickCommand),
-      buttonDown_(byMouse) {
-    layout(at);
+      opener_(how.opener),
+      doubleClickCommand_(how.doubleClickCommand),
+      buttonDown_(how.byMouse),
+      modeOnly_(how.modeOnly) {
+    if (modeOnly_) return;  // nothing to show but the opener, which its window draws
+    layout(how.at);
     // The mouse selects what it is dragged over.
-    if (selectFirst) step(+1);
+    if (how.selectFirst) step(+1);
     paint();
 }
 
@@ -68,7 +69,7 @@ Point MenuTracker::sizeOf(const std::vector<MenuItem>& items) {
 }
 
 MenuTracker::~MenuTracker() {
-    if (System::running()) sys().screen().setPopup(nullptr, {});
+    if (System::running() && !modeOnly_) sys().screen().setPopup(nullptr, {});
 }
 
 void MenuTracker::layout(Point at) {
@@ -165,8 +166,32 @@ void MenuTracker::end(UINT command) {
     sys().queue().post(0, WM_NULL, 0, 0);
 }
 
+void MenuTracker::endMode(MenuModeEnd how) {
+    modeEnd_ = how;
+    end(0);
+}
+
+void MenuTracker::modeKey(const InputEvent& ev) {
+    switch (ev.vk) {
+        case VK_DOWN:
+        case VK_RETURN:
+        case VK_SPACE: endMode(MenuModeEnd::OpenByKeyboard); break;
+        // Esc, Alt again, and any other key leave menu mode, and do nothing else.
+        default: endMode(MenuModeEnd::Left); break;
+    }
+}
+
+void MenuTracker::modeMouse(const InputEvent& ev) {
+    if (ev.kind != InputKind::MouseDown) return;
+    // A press on the box opens the menu, as it always does; elsewhere it
+    // leaves menu mode and goes no further.
+    const bool onBox = ev.button == ButtonLeft && opener_.contains({ev.x, ev.y});
+    endMode(onBox ? MenuModeEnd::OpenByMouse : MenuModeEnd::Left);
+}
+
 void MenuTracker::key(const InputEvent& ev) {
     if (ended_ || ev.kind != InputKind::KeyDown) return;
+    if (modeOnly_) return modeKey(ev);
     switch (ev.vk) {
         case VK_UP: step(-1); break;
         case VK_DOWN: step(+1); break;
@@ -184,6 +209,7 @@ void MenuTracker::key(const InputEvent& ev) {
 
 void MenuTracker::character(char c) {
     if (ended_) return;
+    if (modeOnly_) return endMode(MenuModeEnd::Left);  // text without its key: leaves as a key does
     const char wanted = char(std::tolower(static_cast<unsigned char>(c)));
     for (size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].separator() || mnemonicOf(leftPart(items_[i].text)) != wanted) continue;
@@ -195,6 +221,7 @@ void MenuTracker::character(char c) {
 }
 
 void MenuTracker::mouse(const InputEvent& ev, bool doubleClick) {
+    if (!ended_ && modeOnly_) return modeMouse(ev);
     if (ended_ || ev.button == ButtonRight) {
         // The right button only closes the menu, where it is pressed outside it.
         if (!ended_ && ev.kind == InputKind::MouseDown && !rect_.contains({ev.x, ev.y})) end(0);

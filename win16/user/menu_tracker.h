@@ -13,15 +13,11 @@ namespace win16 {
 
 class MenuTracker {
 public:
-    // The menu of owner with its top-left corner at `at` (moved to stay on
-    // the screen). opener is the screen rectangle that opened it (the
-    // system-menu box), where a press closes the menu again and a double
-    // click gives doubleClickCommand.
-    // byMouse: the left button is down, from the press that opened it;
-    // selectFirst: the first item is selected from the start (the keyboard
-    // opened it).
-    MenuTracker(HWND owner, std::vector<MenuItem> items, Point at, bool byMouse, bool selectFirst, const Rect& opener,
-                UINT doubleClickCommand);
+    // The menu of owner, opened as how says. Where the opener is (the
+    // system-menu box) a press closes the menu again and a double click gives
+    // how.doubleClickCommand. In menu mode (how.modeOnly) nothing shows but
+    // the opener, highlighted, until the user opens the menu or leaves.
+    MenuTracker(HWND owner, std::vector<MenuItem> items, const MenuOpening& how);
     // The size the menu of items takes on the screen.
     static Point sizeOf(const std::vector<MenuItem>& items);
     ~MenuTracker();
@@ -42,6 +38,10 @@ public:
     const std::vector<MenuItem>& items() const { return items_; }
     Rect rect() const { return rect_; }  // screen coordinates
     int selected() const { return selected_; }
+    Rect opener() const { return opener_; }
+    bool modeOnly() const { return modeOnly_; }
+    // How menu mode ended (once it has).
+    MenuModeEnd modeEnd() const { return modeEnd_; }
 
 private:
     void layout(Point at);
@@ -53,6 +53,10 @@ private:
     void step(int direction);
     void choose(int i);
     void end(UINT command);
+    // Menu mode ends, to open the menu or not.
+    void endMode(MenuModeEnd how);
+    void modeKey(const InputEvent& ev);
+    void modeMouse(const InputEvent& ev);
 
     HWND owner_;
     std::vector<MenuItem> items_;
@@ -63,6 +67,8 @@ private:
     Surface surface_;
     int selected_ = -1;
     bool buttonDown_;  // the left button went down on the menu or its opener
+    bool modeOnly_;
+    MenuModeEnd modeEnd_ = MenuModeEnd::Left;
     bool ended_ = false;
     UINT command_ = 0;
 };

@@ -145,7 +145,9 @@ unsigned modifierBits(uint16_t mod) {
     unsigned bits = 0;
     if (mod & KMOD_SHIFT) bits |= ModShift;
     if (mod & KMOD_CTRL) bits |= ModCtrl;
-    if (mod & KMOD_ALT) bits |= ModAlt;
+    // AltGr types characters: it is no Alt, whose press alone would put
+    // the window in menu mode, and with a key would make it a mnemonic.
+    if (altHeld(mod)) bits |= ModAlt;
     return bits;
 }
 

@@ -14,7 +14,7 @@ namespace win16 {
 // OEM codes of their US positions. The keypad follows Num Lock as on Windows.
 uint16_t virtualKey(SDL_Keycode sym, SDL_Scancode scancode, uint16_t mod);
 
-// ModShift / ModCtrl / ModAlt from SDL's modifier state.
+// ModShift / ModCtrl / ModAlt from SDL's modifier state; AltGr gives no ModAlt.
 unsigned modifierBits(uint16_t mod);
 
 // True while Alt (not AltGr) is held: the text a key types then is a
