@@ -37,6 +37,7 @@ struct Options {
                  "  click-at X Y | rclick-at X Y | dblclick-at X Y\n"
                  "  drag X1 Y1 X2 Y2   press, move in steps, release: from a caption it moves the window,\n"
                  "                     from a sizing border it sizes it (a line: size \"CAPTION\" WxH)\n"
+                 "  wheel X Y N       N notches of the mouse wheel at X Y, up positive, down negative\n"
                  "  resize W H | deactivate | activate | wait MS | dump | clipboard | shot FILE.png\n"
                  "  compare FILE1.png FILE2.png   whether two shots show the same (the caret left out)\n",
                  why);
@@ -185,6 +186,17 @@ private:
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (std::sscanf(rest.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2) != 4) error("drag takes X1 Y1 X2 Y2");
             drag({x1, y1}, {x2, y2});
+        } else if (verb == "wheel") {
+            // N notches at X Y: up (away from the user) positive, down negative.
+            int x = 0, y = 0, n = 0;
+            if (std::sscanf(rest.c_str(), "%d %d %d", &x, &y, &n) != 3 || n == 0) error("wheel takes X Y N");
+            mouse(win16::InputKind::MouseMove, x, y);
+            win16::InputEvent e;
+            e.kind = win16::InputKind::MouseWheel;
+            e.x = x;
+            e.y = y;
+            e.wheel = n * win16::kWheelNotch;
+            driver_.pushEvent(e);
         } else if (verb == "resize") {
             int w = 0, h = 0;
             if (std::sscanf(rest.c_str(), "%d %d", &w, &h) != 2 || w <= 0 || h <= 0) error("resize takes W H");
