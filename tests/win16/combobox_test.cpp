@@ -868,6 +868,48 @@ TEST_F(ComboScroll, KeyboardKeepsTheSelectionInSightAndTheThumbInStep) {
     EXPECT_EQ(topItem(), 0);
 }
 
+// The wheel scrolls the dropped list three items a notch and stops at the
+// ends, selecting nothing; the combo holds the mouse while the list is down,
+// so it is the list that scrolls wherever the wheel is turned.
+struct WheelCase {
+    const char* name;
+    std::vector<int> notches;  // turned one after the other
+    bool overTheField;         // rather than over the list
+    int topAfter;
+};
+std::ostream& operator<<(std::ostream& os, const WheelCase& c) { return os << c.name; }
+
+class ComboWheel : public ComboScroll, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(ComboWheel, ScrollsTheDroppedListThreeItemsANotch) {
+    const WheelCase& c = GetParam();
+    for (int n : c.notches) wheel(c.overTheField ? centreOf(c_) : rowPoint(2), n);
+    pump();
+    EXPECT_TRUE(dropped(c_));
+    EXPECT_EQ(cur(c_), CB_ERR) << "scrolling selects nothing";
+    EXPECT_TRUE(selChanges().empty());
+    EXPECT_EQ(topItem(), c.topAfter);
+}
+
+const WheelCase kWheelCases[] = {
+    {"OneNotchDown", {-1}, false, 3},     {"TwoNotchesAtOnce", {-2}, false, 6},         {"UpAgain", {-3, 1}, false, 6},
+    {"StopsAtTheTop", {-1, 2}, false, 0}, {"StopsAtTheLastItems", {-4, -1}, false, 15}, {"OverTheField", {-1}, true, 3},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ComboWheel, ::testing::ValuesIn(kWheelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Closed, the combo leaves the wheel to its parent and its selection alone.
+TEST_F(ComboTest, WheelOverAClosedComboGoesToTheParent) {
+    HWND c = focusedCombo({"a", "b", "c"});
+    SendMessage(c, CB_SETCURSEL, 1, 0);
+    wheel(centreOf(c), -1);
+    pump();
+    EXPECT_FALSE(dropped(c));
+    EXPECT_EQ(cur(c), 1);
+    EXPECT_TRUE(selChanges().empty());
+    EXPECT_GE(messageLog().find(parent(), WM_MOUSEWHEEL), 0);
+}
+
 TEST_F(ComboScroll, OpeningAgainShowsTheSelection) {
     SendMessage(c_, CB_SHOWDROPDOWN, FALSE, 0);
     SendMessage(c_, CB_SETCURSEL, 12, 0);

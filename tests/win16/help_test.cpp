@@ -287,6 +287,16 @@ protected:
         return buf;
     }
 
+    // A topic far longer than the window shows, shown: the window of its text.
+    HWND showLongTopic() {
+        std::string text = "@topic 1 Lungo\n";
+        for (int i = 0; i < 80; ++i) text += "Riga " + std::to_string(i) + "\n\n";
+        writeFile(beside(), text);
+        WinHelp(asker, "kalto.hlp", HELP_CONTEXT, 1);
+        pump();
+        return GetDlgItem(helpWindow(), 2);
+    }
+
     HWND asker = 0;
 
 private:
@@ -368,13 +378,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HelpMissing,
 
 // The text scrolls with the keys and with its scroll bar; Esc closes the window.
 TEST_F(HelpWindowTest, ScrollsAndCloses) {
-    std::string text = "@topic 1 Lungo\n";
-    for (int i = 0; i < 80; ++i) text += "Riga " + std::to_string(i) + "\n\n";
-    writeFile(beside(), text);
-    WinHelp(asker, "kalto.hlp", HELP_CONTEXT, 1);
-    pump();
+    const HWND view = showLongTopic();
     const HWND help = helpWindow();
-    const HWND view = GetDlgItem(help, 2);
     RECT vr;
     GetWindowRect(view, &vr);
     // A click on the text activates the window and gives it the keyboard.
@@ -404,6 +409,47 @@ TEST_F(HelpWindowTest, ScrollsAndCloses) {
     pump();
     EXPECT_EQ(helpWindow(), 0);
     EXPECT_EQ(GetActiveWindow(), asker);
+}
+
+// The wheel scrolls the text three lines a notch (as three presses of Down),
+// stops at the ends, and works over the window without activating it: over
+// the closed topic list too.
+TEST_F(HelpWindowTest, TheWheelScrollsTheTextThreeLinesANotch) {
+    const HWND view = showLongTopic();
+    const HWND help = helpWindow();
+    RECT vr;
+    GetWindowRect(view, &vr);
+    const Point onText{vr.left + 50, vr.top + 50};
+    auto shown = [&] {
+        std::vector<Color> rows;
+        for (int y = vr.top; y < vr.bottom; ++y)
+            for (int x = vr.left; x < vr.right; ++x) rows.push_back(driver().screen().pixel(x, y));
+        return rows;
+    };
+    const auto first = shown();
+    wheel(onText, -1);
+    pump();
+    const auto notch = shown();
+    EXPECT_NE(notch, first);
+    EXPECT_EQ(GetActiveWindow(), asker) << "the wheel activates nothing";
+    wheel(onText, 5);
+    pump();
+    EXPECT_EQ(shown(), first) << "no further than the top";
+    click(onText);
+    for (int i = 0; i < 3; ++i) key(VK_DOWN);
+    pump();
+    EXPECT_EQ(shown(), notch) << "a notch is three lines";
+    key(VK_HOME);
+    wheel(centreOf(GetDlgItem(help, 1)), -1);
+    pump();
+    EXPECT_EQ(shown(), notch) << "over the topic list";
+    key(VK_END);
+    pump();
+    const auto end = shown();
+    key(VK_HOME);
+    wheel(onText, -100);
+    pump();
+    EXPECT_EQ(shown(), end) << "no further than the end";
 }
 
 // Sized by its frame, the text is laid out again for the new width.

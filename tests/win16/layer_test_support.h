@@ -190,6 +190,15 @@ protected:
         mouse(InputKind::MouseDown, p);
         mouse(InputKind::MouseUp, p);
     }
+    // Notches of the wheel at p: up (away from the user) positive.
+    void wheel(Point p, int notches) {
+        InputEvent e;
+        e.kind = InputKind::MouseWheel;
+        e.x = p.x;
+        e.y = p.y;
+        e.wheel = notches * kWheelNotch;
+        driver().pushEvent(e);
+    }
     void closeEvent() {
         InputEvent e;
         e.kind = InputKind::Close;

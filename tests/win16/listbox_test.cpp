@@ -667,6 +667,52 @@ TEST_F(ListBoxScroll, SetTopIndexStopsWhereTheLastItemsFill) {
     EXPECT_EQ(top(b_), 0);
 }
 
+// The wheel scrolls three rows a notch, down toward the end, and stops at
+// the ends; it selects nothing and needs no focus.
+struct WheelCase {
+    const char* name;
+    int topBefore;
+    std::vector<int> notches;  // turned one after the other
+    int topAfter;
+};
+std::ostream& operator<<(std::ostream& os, const WheelCase& c) { return os << c.name; }
+
+class ListBoxWheel : public ListBoxScroll, public ::testing::WithParamInterface<WheelCase> {};
+
+TEST_P(ListBoxWheel, ScrollsThreeRowsANotch) {
+    const WheelCase& c = GetParam();
+    SendMessage(b_, LB_SETTOPINDEX, WPARAM(c.topBefore), 0);
+    SetFocus(0);
+    pump();
+    const Rect thumbBefore = thumb();
+    for (int n : c.notches) wheel(rowPoint(b_, 2), n);
+    pump();
+    EXPECT_EQ(top(b_), c.topAfter);
+    EXPECT_EQ(cur(b_), LB_ERR) << "scrolling selects nothing";
+    EXPECT_EQ(GetFocus(), 0);
+    if (c.topAfter != c.topBefore) {
+        EXPECT_NE(thumb().top, thumbBefore.top) << "the thumb follows";
+    }
+}
+
+const WheelCase kWheelCases[] = {
+    {"OneNotchDown", 0, {-1}, 3},    {"TwoNotchesAtOnce", 0, {-2}, 6}, {"NotchByNotch", 0, {-1, -1, -1}, 9},
+    {"UpAgain", 9, {1}, 6},          {"StopsAtTheTop", 2, {1}, 0},     {"StopsWhereTheLastItemsFill", 13, {-1}, 15},
+    {"FarPastTheEnd", 0, {-10}, 15}, {"DownAndBack", 0, {-2, 2}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxWheel, ::testing::ValuesIn(kWheelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A list whose items all show has nothing to scroll: the wheel leaves it.
+TEST_F(ListBoxTest, WheelOverAListThatFitsChangesNothing) {
+    HWND b = box();
+    fillNumbered(b, 3);
+    pump();
+    wheel(rowPoint(b, 1), -1);
+    pump();
+    EXPECT_EQ(top(b), 0);
+}
+
 // ---- the height -------------------------------------------------------------------
 
 // Heights in rows of the dialog font and pixels, over five whole rows and the border.

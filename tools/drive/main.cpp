@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "tools/drive/keys.h"
+#include "tools/drive/shots.h"
 #include "tools/drive/transcript.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/drivers/headless/png.h"
@@ -35,7 +37,9 @@ struct Options {
                  "  click-at X Y | rclick-at X Y | dblclick-at X Y\n"
                  "  drag X1 Y1 X2 Y2   press, move in steps, release: from a caption it moves the window,\n"
                  "                     from a sizing border it sizes it (a line: size \"CAPTION\" WxH)\n"
-                 "  resize W H | deactivate | activate | wait MS | dump | clipboard | shot FILE.png\n",
+                 "  wheel X Y N       N notches of the mouse wheel at X Y, up positive, down negative\n"
+                 "  resize W H | deactivate | activate | wait MS | dump | clipboard | shot FILE.png\n"
+                 "  compare FILE1.png FILE2.png   whether two shots show the same (the caret left out)\n",
                  why);
     std::exit(2);
 }
@@ -182,6 +186,17 @@ private:
             int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (std::sscanf(rest.c_str(), "%d %d %d %d", &x1, &y1, &x2, &y2) != 4) error("drag takes X1 Y1 X2 Y2");
             drag({x1, y1}, {x2, y2});
+        } else if (verb == "wheel") {
+            // N notches at X Y: up (away from the user) positive, down negative.
+            int x = 0, y = 0, n = 0;
+            if (std::sscanf(rest.c_str(), "%d %d %d", &x, &y, &n) != 3 || n == 0) error("wheel takes X Y N");
+            mouse(win16::InputKind::MouseMove, x, y);
+            win16::InputEvent e;
+            e.kind = win16::InputKind::MouseWheel;
+            e.x = x;
+            e.y = y;
+            e.wheel = n * win16::kWheelNotch;
+            driver_.pushEvent(e);
         } else if (verb == "resize") {
             int w = 0, h = 0;
             if (std::sscanf(rest.c_str(), "%d %d", &w, &h) != 2 || w <= 0 || h <= 0) error("resize takes W H");
@@ -205,14 +220,33 @@ private:
         } else if (verb == "shot") {
             std::string why;
             if (rest.empty() || !win16::writePng(driver_.screen(), rest, why)) error("shot " + rest + ": " + why);
+            shots_.insert_or_assign(rest, drive::paintedScreen(driver_));
+        } else if (verb == "compare") {
+            compare(rest);
         } else {
             error("unknown action " + text);
         }
     }
 
+    // Two shots taken before, the caret left out of both: the same pixels,
+    // or the rectangle that holds every pixel that differs.
+    void compare(const std::string& rest) {
+        std::istringstream names(rest);
+        std::string a, b, more;
+        if (!(names >> a >> b) || (names >> more)) error("compare takes two shots' files");
+        const auto first = shots_.find(a), second = shots_.find(b);
+        if (first == shots_.end() || second == shots_.end())
+            error("compare: no shot " + (first == shots_.end() ? a : b));
+        const win16::Rect d = drive::differingPixels(first->second, second->second);
+        char where[64] = "same";
+        if (!d.empty()) std::snprintf(where, sizeof where, "differ in %d,%d - %d,%d", d.left, d.top, d.right, d.bottom);
+        transcript_.line("compare " + a + " " + b + " " + where);
+    }
+
     win16::HeadlessDriver& driver_;
     drive::Transcript& transcript_;
     std::istream& in_;
+    std::map<std::string, win16::Surface> shots_;  // by file name
 };
 
 }  // namespace

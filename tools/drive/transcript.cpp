@@ -154,6 +154,9 @@ void Transcript::dump() {
                     out += (i ? "," : "") + quote(item);
                 }
                 out += "] cur=" + std::to_string(int(int16_t(SendMessage(c, LB_GETCURSEL, 0, 0))));
+                // Where it is scrolled, once it is.
+                if (const int top = int(int16_t(SendMessage(c, LB_GETTOPINDEX, 0, 0))); top > 0)
+                    out += " top=" + std::to_string(top);
             }
             if (kind == "combo") {
                 int n = int(int16_t(SendMessage(c, CB_GETCOUNT, 0, 0)));

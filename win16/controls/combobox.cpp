@@ -470,6 +470,11 @@ LRESULT CALLBACK ComboBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         case WM_LBUTTONUP:
             if (st->list) droppedRelease(hwnd, *st, lParam);
             return 0;
+        case WM_MOUSEWHEEL:
+            // The dropped list scrolls; a closed combo leaves the wheel to its parent.
+            if (!st->list) break;
+            scrollTo(*st, st->items.top() + wheelLines(wParam));
+            return 0;
 
         case WM_KEYDOWN: keyDown(hwnd, *st, wParam); return 0;
         case WM_SYSKEYDOWN:

@@ -293,6 +293,7 @@ LRESULT CALLBACK ListBoxWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         case WM_LBUTTONDBLCLK: mouseDown(hwnd, *st, lParam, true); return 0;
         case WM_MOUSEMOVE: mouseMove(hwnd, *st, lParam); return 0;
         case WM_LBUTTONUP: mouseUp(hwnd, *st); return 0;
+        case WM_MOUSEWHEEL: scrollTo(hwnd, *st, st->items.top() + wheelLines(wParam)); return 0;
         case WM_TIMER:
             if (wParam == ScrollBarMouse::kScrollRepeatTimer) repeatTick(hwnd, *st);
             return 0;

@@ -17,6 +17,7 @@ enum class InputKind {
     MouseDown,      // x, y (screen), button
     MouseUp,        // x, y, button
     MouseMove,      // x, y
+    MouseWheel,     // x, y, wheel
     Close,          // the user closed the OS window: the active window's Close
     Raise,          // another start of the program asked this one to come to the front
     Expose,         // the OS window needs the screen presented again
@@ -24,6 +25,10 @@ enum class InputKind {
     AppDeactivate,  // another desktop window took the keyboard focus
     AppActivate,    // the OS window has the keyboard focus again
 };
+
+// One notch of a mouse wheel, in the units of InputEvent::wheel (as later
+// Windows count it: WHEEL_DELTA).
+constexpr int kWheelNotch = 120;
 
 enum Modifier : unsigned { ModShift = 1, ModCtrl = 2, ModAlt = 4 };
 enum MouseButton : int { ButtonLeft = 1, ButtonRight = 2 };
@@ -36,6 +41,7 @@ struct InputEvent {
     int x = 0;               // screen pixels, for mouse events
     int y = 0;
     int button = 0;  // MouseButton
+    int wheel = 0;   // for MouseWheel: how far it turned, kWheelNotch a notch, positive away from the user
     int width = 0;   // for Resize
     int height = 0;
 };

@@ -228,6 +228,9 @@ LRESULT CALLBACK HelpViewProc(HWND view, UINT msg, WPARAM wp, LPARAM lp) {
                 ReleaseCapture();
             }
             return 0;
+        case WM_MOUSEWHEEL:
+            if (st) scrollTo(view, *st, st->scroll + wheelLines(wp) * lineStep());
+            return 0;
         case WM_GETDLGCODE: return DLGC_WANTARROWS;
         default: return DefWindowProc(view, msg, wp, lp);
     }
@@ -305,6 +308,9 @@ LRESULT CALLBACK HelpWndProc(HWND help, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_SIZE: placeChildren(help); return 0;
         case WM_SETFOCUS: SetFocus(GetDlgItem(help, kViewId)); return 0;
+        // Wherever it is turned over the window (the closed topic list, the
+        // frame), the wheel scrolls the topic.
+        case WM_MOUSEWHEEL: return SendMessage(GetDlgItem(help, kViewId), msg, wp, lp);
         case WM_COMMAND:
             if (wp == kTopicListId && HIWORD(lp) == CBN_SELCHANGE) {
                 HelpState* st = stateOf(help);

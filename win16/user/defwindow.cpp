@@ -29,6 +29,9 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
                 sys().input().startSize(h, int(wp), pointOf(lp));
             }
             return 0;
+        case WM_MOUSEWHEEL:
+            // A child that does not scroll lets its parent have the wheel.
+            return w->isChild() ? sendMsg(w->parent, msg, wp, lp) : 0;
         case WM_NCLBUTTONDBLCLK:
             // A double click on the system-menu box closes the window.
             if (wp == HTSYSMENU) sendMsg(h, WM_SYSCOMMAND, SC_CLOSE, lp);

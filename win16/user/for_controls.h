@@ -15,6 +15,11 @@ constexpr UINT kMsgKeyboardClick = 0x0390;
 
 Window* windowOf(HWND h);
 
+// The lines a WM_MOUSEWHEEL scrolls: three a notch, positive toward the end
+// (the wheel turned toward the user).
+constexpr int kWheelLinesPerNotch = 3;
+inline int wheelLines(WPARAM wp) { return -int(int16_t(wp)) * kWheelLinesPerNotch / WHEEL_DELTA; }
+
 // A control keeps its own State in its window: made at WM_NCCREATE, found
 // again from the handle (null once the window is gone).
 template <class State>

@@ -363,6 +363,28 @@ void Input::mouse(const InputEvent& ev) {
     }
 }
 
+// WM_MOUSEWHEEL goes where the mouse is, as in the Windows that brought the
+// wheel in its later form, rather than to the focus: a list or the help's
+// text scrolls under the mouse without a click first. The window that holds
+// the capture has the whole mouse, the wheel too (a combo box's dropped
+// list); a disabled window (the owner of a modal dialog) gets none, as it
+// gets no clicks; and over a frame the wheel goes to its window. What a
+// window leaves, DefWindowProc hands to its parent.
+void Input::wheel(const InputEvent& ev) {
+    const Point pt{ev.x, ev.y};
+    cursor_ = pt;
+    if (openMenu() || dragged_ || ev.wheel == 0) return;
+    HWND target = sys().focus().capture();
+    if (!win(target)) {
+        const HWND top = topLevelAt(pt);
+        const Window* t = win(top);
+        if (!t || !isEnabled(*t)) return;
+        const bool client = int16_t(sendMsg(top, WM_NCHITTEST, 0, pointParam(pt))) == HTCLIENT;
+        target = client ? childAt(top, pt) : top;
+    }
+    post(target, WM_MOUSEWHEEL, WPARAM(int16_t(std::clamp(ev.wheel, -32768, 32767))), pointParam(pt));
+}
+
 void Input::process(const InputEvent& ev) {
     System& s = sys();
     switch (ev.kind) {
@@ -378,6 +400,7 @@ void Input::process(const InputEvent& ev) {
         case InputKind::MouseDown:
         case InputKind::MouseUp:
         case InputKind::MouseMove: mouse(ev); break;
+        case InputKind::MouseWheel: wheel(ev); break;
         case InputKind::Close:
             if (Window* a = win(s.focus().active()); a && isEnabled(*a)) post(a->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;

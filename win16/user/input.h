@@ -50,6 +50,8 @@ private:
     void key(const InputEvent& ev);
     void text(const InputEvent& ev);
     void mouse(const InputEvent& ev);
+    // The wheel: to the window under the mouse, or to the capture.
+    void wheel(const InputEvent& ev);
     // Whether a press of button on window at p completes a double click.
     bool secondPress(HWND window, bool client, int button, Point p);
     // The mouse while a window is being moved; ends the drag on the release.

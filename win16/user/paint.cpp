@@ -29,6 +29,16 @@ HWND nextPaint(HWND h) {
     return 0;
 }
 
+// Without WS_CLIPCHILDREN a window paints over its children: those under
+// the part r of its client area must paint again, after it.
+void invalidateChildrenUnder(Window& w, const Rect& r) {
+    if (w.style & WS_CLIPCHILDREN) return;
+    for (HWND ch : w.children()) {
+        Window* k = win(ch);
+        if (k && (k->style & WS_VISIBLE) && !k->rect.intersect(r).empty()) invalidateWhole(*k);
+    }
+}
+
 }  // namespace
 
 Rect visibleClient(const Window& w) {
@@ -56,13 +66,7 @@ void invalidateClient(Window& w, const Rect* rc, bool erase) {
     if (r.empty()) return;
     w.updateRect = w.updateRect.unite(r);
     w.eraseNeeded = w.eraseNeeded || erase;
-    if (w.style & WS_CLIPCHILDREN) return;
-    // Without WS_CLIPCHILDREN the parent paints over its children, so they
-    // must paint again after it.
-    for (HWND ch : w.children()) {
-        Window* k = win(ch);
-        if (k && !k->rect.intersect(r).empty()) invalidateWhole(*k);
-    }
+    invalidateChildrenUnder(w, r);
 }
 
 void invalidateWhole(Window& w) {
@@ -104,6 +108,10 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
     bool erase = w->eraseNeeded;
     w->updateRect = {};
     w->eraseNeeded = false;
+    // A child may have painted since the part it lies in became invalid (an
+    // edit draws its new text at once): this paint covers it, so it paints
+    // again after its parent, as Windows paints parents before children.
+    invalidateChildrenUnder(*w, update);
     *ps = PAINTSTRUCT{};
     // The caret steps off the pixels the paint may cover, until EndPaint.
     sys().caret().paintBegins(h);

@@ -353,6 +353,21 @@ bool SdlDriver::translate(const SDL_Event& e, InputEvent& event) {
             event.y = toScreen(e.motion.y);
             event.modifiers = modifierBits(uint16_t(SDL_GetModState()));
             return true;
+        case SDL_MOUSEWHEEL: {
+            // Whole notches, away from the user positive, in the sense the
+            // desktop gives them (a "natural scrolling" setting has turned
+            // them already); at the mouse's position. A sideways turn is none.
+            const int notches = e.wheel.y;
+            if (notches == 0) return false;
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            event.kind = InputKind::MouseWheel;
+            event.x = toScreen(x);
+            event.y = toScreen(y);
+            event.wheel = notches * kWheelNotch;
+            event.modifiers = modifierBits(uint16_t(SDL_GetModState()));
+            return true;
+        }
         case SDL_QUIT: event.kind = InputKind::Close; return true;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {

@@ -209,6 +209,11 @@ typedef DWORD COLORREF;
 #define WM_RBUTTONUP 0x0205
 #define WM_RBUTTONDBLCLK 0x0206
 #define WM_MOUSELAST 0x0209
+// The wheel came after Windows 3.1; its message keeps the later number.
+// wParam is the turn (WHEEL_DELTA a notch, positive away from the user),
+// lParam the mouse's screen position.
+#define WM_MOUSEWHEEL 0x020A
+#define WHEEL_DELTA 120
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
