@@ -193,7 +193,7 @@ private:
         } else if (roll < 65) {
             key(keys[size_t(pick(int(keys.size())))]);
         } else if (roll < 75) {
-            // Alt+A is "Annulla" too.
+            // Alt+A is "Annulla" in every step, and ends the run: rarely.
             char letter = char('a' + pick(26));
             if (letter == 'a' && !chance(10)) letter = char('b' + pick(25));
             key(std::string("alt+") + letter);
