@@ -23,7 +23,7 @@ const char kCalcUsage[] =
     "                     decimal commas: a header line with a semicolon means the latter.\n"
     "                     Lines end with LF, CR LF or CR; each line is UTF-8 or, where it is\n"
     "                     not, Windows-1252 (a file in UTF-16 is an error). In a comma file\n"
-    "                     a level a decimal comma may have cut off its number is warned of\n"
+    "                     a level that looks split off by a decimal comma is warned of\n"
     "                     (FILE:LINE:COLUMN: warning: ...) and still read: one under 20 dB,\n"
     "                     or an LCeq more than 2 dB under the LAeq (C weighting is nowhere\n"
     "                     more than 2 dB under A weighting). A file none of whose lines\n"
@@ -87,7 +87,8 @@ const char kCalcUsage[] =
     "that is a terminal and the rows go elsewhere.\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input (told as\n"
-    "FILE:LINE:COLUMN: what is wrong).\n";
+    "FILE:LINE:COLUMN: what is wrong, or FILE: what is wrong for the file as a whole;\n"
+    "with --strict, a level warned of too).\n";
 
 namespace {
 

@@ -34,7 +34,7 @@ struct CommandResult {
     int status = -1;
 };
 
-inline CommandResult Run(const std::string& command, const std::string& errorFile) {
+inline CommandResult RunCommand(const std::string& command, const std::string& errorFile) {
     CommandResult result;
     int status;
     result.out = Piped(command + " 2>" + errorFile, &status);

@@ -27,7 +27,7 @@ std::string Joined(const std::vector<InputError>& notes) {
 struct NoteCase {
     const char* name;
     const char* text;
-    const char* notes;  // each message followed by a line end
+    const char* notes;        // each message followed by a line end
     const char* strictError;  // the error with --strict; "" when the file passes
 };
 void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.name; }
@@ -66,10 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "separator? (70,5 is written 70.5 in a comma file)\n",
                  "n.csv:2:4: 250 Hz \"5\" is under 20 dB, too low for a noise: a decimal comma taken for a separator? "
                  "(70,5 is written 70.5 in a comma file)"},
-        NoteCase{"LowLevelAfterTheName", "name,LAeq\nA,19.9\n",
-                 "n.csv:2:3: warning: LAeq \"19.9\" is under 20 dB, too low for a noise: a decimal comma taken for a "
-                 "separator?\n",
-                 "n.csv:2:3: LAeq \"19.9\" is under 20 dB, too low for a noise: a decimal comma taken for a separator?"},
+        NoteCase{
+            "LowLevelAfterTheName", "name,LAeq\nA,19.9\n",
+            "n.csv:2:3: warning: LAeq \"19.9\" is under 20 dB, too low for a noise: a decimal comma taken for a "
+            "separator?\n",
+            "n.csv:2:3: LAeq \"19.9\" is under 20 dB, too low for a noise: a decimal comma taken for a separator?"},
         NoteCase{"EachLowCellOnce", "LAeq,LCeq\n5,8\n",
                  "n.csv:2:1: warning: LAeq \"5\" is under 20 dB, too low for a noise: a decimal comma taken for a "
                  "separator?\n"
