@@ -106,6 +106,41 @@ const char* LevelName(int column) {
     return kNames[column - kLaeq];
 }
 
+struct Suspicion {
+    size_t cell;
+    std::string what;
+};
+
+// The levels of a comma file's row that a decimal comma likely split from
+// their numbers, each cell once. A 0 is a missing value, never a mistake.
+std::vector<Suspicion> SuspectLevels(const std::vector<Cell>& cells, const std::vector<int>& columns,
+                                     const double* values) {
+    std::vector<Suspicion> found;
+    bool lowLceq = false;
+    size_t laeqCell = 0, lceqCell = 0;
+    for (size_t c = 0; c < cells.size(); c++) {
+        const int column = columns[c];
+        if (column == kLaeq) laeqCell = c;
+        if (column == kLceq) lceqCell = c;
+        if (!IsLevel(column) || values[column] <= 0 || values[column] >= kLevelFloor) continue;
+        lowLceq |= column == kLceq;
+        const std::string cell = Trimmed(cells[c].text);
+        std::string what = std::string(LevelName(column)) + " \"" + cell + "\" is under " +
+                           std::to_string(kLevelFloor) +
+                           " dB, too low for a noise: a decimal comma taken for a separator?";
+        const std::string before = c > 0 ? Trimmed(cells[c - 1].text) : std::string();
+        if (c > 0 && IsLevel(columns[c - 1]) && values[columns[c - 1]] > 0 && before.find('.') == std::string::npos)
+            what += " (" + before + "," + cell + " is written " + before + "." + cell + " in a comma file)";
+        found.push_back({c, what});
+    }
+    if (!lowLceq && values[kLceq] > 0 && values[kLaeq] > 0 && values[kLaeq] - values[kLceq] > kLceqMargin + 1e-9)
+        found.push_back({lceqCell, "LCeq \"" + Trimmed(cells[lceqCell].text) + "\" is more than " +
+                                       std::to_string(kLceqMargin) + " dB under LAeq \"" +
+                                       Trimmed(cells[laeqCell].text) +
+                                       "\", as no real noise is: a decimal comma taken for a separator?"});
+    return found;
+}
+
 // The lines of the text, each ended by LF, CR LF or a CR alone (as old
 // spreadsheets on the Macintosh end them), each in UTF-8: a line that isn't
 // is taken as Windows-1252, line by line, so that one stray byte doesn't
@@ -216,35 +251,9 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, const Noise
             else
                 noise.levels.bands[column - kBand0] = level.value;
         }
-        // A 0 is a missing value, never a mistake.
-        bool lowLceq = false;
-        for (size_t c = 0; !decimalComma && c < cells.size(); c++) {
-            const int column = columns[c];
-            if (!IsLevel(column) || values[column] <= 0 || values[column] >= kLevelFloor) continue;
-            lowLceq |= column == kLceq;
-            const std::string cell = Trimmed(cells[c].text);
-            std::string what = std::string(LevelName(column)) + " \"" + cell + "\" is under " +
-                               std::to_string(kLevelFloor) +
-                               " dB, too low for a noise: a decimal comma taken for a separator?";
-            if (c > 0 && IsLevel(columns[c - 1]) && values[columns[c - 1]] > 0) {
-                const std::string before = Trimmed(cells[c - 1].text);
-                what += " (" + before + "," + cell + " is written " + before + "." + cell + " in a comma file)";
-            }
-            if (!suspect(lineNumber, cells[c].column, what)) return false;
-        }
-        if (!decimalComma && !lowLceq && values[kLceq] > 0 && values[kLaeq] > 0 &&
-            values[kLaeq] - values[kLceq] > kLceqMargin + 1e-9) {
-            size_t laeqCell = 0, lceqCell = 0;
-            for (size_t c = 0; c < cells.size(); c++) {
-                if (columns[c] == kLaeq) laeqCell = c;
-                if (columns[c] == kLceq) lceqCell = c;
-            }
-            if (!suspect(lineNumber, cells[lceqCell].column,
-                         "LCeq \"" + Trimmed(cells[lceqCell].text) + "\" is more than " + std::to_string(kLceqMargin) +
-                             " dB under LAeq \"" + Trimmed(cells[laeqCell].text) +
-                             "\", as no real noise is: a decimal comma taken for a separator?"))
-                return false;
-        }
+        for (const Suspicion& suspicion :
+             decimalComma ? std::vector<Suspicion>() : SuspectLevels(cells, columns, values))
+            if (!suspect(lineNumber, cells[suspicion.cell].column, suspicion.what)) return false;
         for (int column = kLaeq; column < kClass; column++) anyLevel |= values[column] > 0;
         noises->push_back(std::move(noise));
     }

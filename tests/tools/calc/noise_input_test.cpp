@@ -77,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "n.csv:2:3: warning: LCeq \"8\" is under 20 dB, too low for a noise: a decimal comma taken for a "
                  "separator? (5,8 is written 5.8 in a comma file)\n",
                  "n.csv:2:1: LAeq \"5\" is under 20 dB, too low for a noise: a decimal comma taken for a separator?"},
+        NoteCase{"NoHintAfterADecimalPoint", "LAeq,LCeq\n88.5,5\n",
+                 "n.csv:2:6: warning: LCeq \"5\" is under 20 dB, too low for a noise: a decimal comma taken for a "
+                 "separator?\n",
+                 "n.csv:2:6: LCeq \"5\" is under 20 dB, too low for a noise: a decimal comma taken for a separator?"},
         NoteCase{"LceqFarUnderLaeq", "name,LCeq,LAeq\nB,80,95\n",
                  "n.csv:2:3: warning: LCeq \"80\" is more than 2 dB under LAeq \"95\", as no real noise is: a decimal "
                  "comma taken for a separator?\n",
