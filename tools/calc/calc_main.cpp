@@ -70,10 +70,15 @@ int main(int argc, char** argv) {
     }
 
     std::vector<Noise> noises;
-    if (options.noise)
+    std::vector<InputError> notes;
+    if (options.noise) {
         noises.push_back(*options.noise);
-    else if (!ReadNoiseFile(options.noiseFile, options.classL, &noises, &error))
-        return Fail(error, false);
+    } else {
+        const bool read =
+            ReadNoiseFile(options.noiseFile, NoiseReading{options.classL, options.strict}, &noises, &notes, &error);
+        for (const InputError& note : notes) std::fprintf(stderr, "%s\n", note.message().c_str());
+        if (!read) return Fail(error, false);
+    }
 
     DataFile data;
     const std::string dataFile = options.dataFile.empty() ? DefaultDataFile(argv[0]) : options.dataFile;
@@ -81,7 +86,16 @@ int main(int argc, char** argv) {
         data.protectors.push_back(*options.protector);
         data.actionLevel = ActionLevelOf(dataFile);
     } else if (!ReadDataFile(dataFile, &data, &error)) {
+        // Without --db the protectors were asked for from the archive that
+        // the program keeps beside kalto-calc: none there is no empty list.
+        if (options.dataFile.empty())
+            error.what +=
+                " (the data file beside kalto-calc: give one with --db, or a protector with --snr, "
+                "--hml or --bands)";
         return Fail(error, false);
+    } else if (data.protectors.empty()) {
+        std::fprintf(stderr, "%s\n",
+                     InputError{dataFile, 0, 0, "no protector to evaluate: the archive lists none"}.message().c_str());
     }
 
     BufferedOutput out(stdout);

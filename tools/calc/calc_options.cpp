@@ -10,7 +10,7 @@ namespace kalto_calc {
 
 const char kCalcUsage[] =
     "usage: kalto-calc [NOISE] [PROTECTORS] [--method M] [--level DBA] [--hml-class hm|l]\n"
-    "                  [--format text|csv|json|markdown|html] [--separator ','|';']\n"
+    "                  [--format text|csv|json|markdown|html] [--separator ','|';'] [--strict]\n"
     "\n"
     "Evaluates noises against hearing protectors by the methods of Kalto's wizard and\n"
     "rates each level at the ear against the action level, as the result step does.\n"
@@ -21,13 +21,23 @@ const char kCalcUsage[] =
     "                     8k, with or without Hz) and class (HM or L, the HML check's class);\n"
     "                     any cell may be empty. Commas and decimal points, or semicolons and\n"
     "                     decimal commas: a header line with a semicolon means the latter.\n"
+    "                     Lines end with LF, CR LF or CR; each line is UTF-8 or, where it is\n"
+    "                     not, Windows-1252 (a file in UTF-16 is an error). In a comma file\n"
+    "                     a level that looks split off by a decimal comma is warned of\n"
+    "                     (FILE:LINE:COLUMN: warning: ...) and still read: one under 20 dB,\n"
+    "                     or an LCeq more than 2 dB under the LAeq (C weighting is nowhere\n"
+    "                     more than 2 dB under A weighting). A file none of whose lines\n"
+    "                     holds a level is told \"no noise to evaluate\".\n"
     "  --laeq DBA, --lceq DBC, --octave N125,N250,N500,N1k,N2k,N4k,N8k\n"
     "                     one noise; its name in the output is empty.\n"
     "\n"
     "Protectors (one of the two):\n"
     "  --db FILE          the protectors of a Kalto data file, read as Kalto reads its\n"
     "                     archive; by default kalto.db beside kalto-calc, which is where\n"
-    "                     the program keeps it.\n"
+    "                     the program keeps it. A missing, empty or unreadable file, or one\n"
+    "                     without the [NOMEDPI] index, is an error, the default one too;\n"
+    "                     an index without entries is an empty archive, told \"no protector\n"
+    "                     to evaluate\".\n"
     "  --snr SNR, --hml H,M,L, --bands A125,A250,A500,A1k,A2k,A4k,A8k, --name TEXT\n"
     "                     one protector given here.\n"
     "\n"
@@ -57,6 +67,7 @@ const char kCalcUsage[] =
     "  --separator S      with csv: ',' (decimal points, the default) or ';' (decimal commas,\n"
     "                     a byte order mark, and cells that a spreadsheet would take for a\n"
     "                     formula prefixed by ', for a spreadsheet in an Italian locale).\n"
+    "  --strict           a level warned of in the noise file is an error.\n"
     "  --help, --version\n"
     "\n"
     "One row per noise, method and protector: the noises in their order, for each the\n"
@@ -76,7 +87,8 @@ const char kCalcUsage[] =
     "that is a terminal and the rows go elsewhere.\n"
     "\n"
     "Exit status: 0 done, 1 the output could not be written, 2 bad input (told as\n"
-    "FILE:LINE:COLUMN: what is wrong).\n";
+    "FILE:LINE:COLUMN: what is wrong, or FILE: what is wrong for the file as a whole;\n"
+    "with --strict, a level warned of too).\n";
 
 namespace {
 
@@ -153,13 +165,15 @@ struct Parser {
 
     bool one(const std::string& arg) {
         const std::string name = arg.substr(0, arg.find('='));
-        const bool takesValue = name != "--help" && name != "--version";
+        const bool takesValue = name != "--help" && name != "--version" && name != "--strict";
         if (!takesValue && name != arg) return fail(static_cast<int>(name.size()) + 1, name + " takes no value");
         if (takesValue && !seen.insert(name).second) return fail(1, name + " is given twice");
         if (name == "--help") {
             options->help = true;
         } else if (name == "--version") {
             options->version = true;
+        } else if (name == "--strict") {
+            options->strict = true;
         } else if (name == "--noise") {
             if (!value(name, arg)) return false;
             if (valueText.empty()) return fail(valueColumn, "--noise needs a file name");

@@ -26,6 +26,7 @@ struct CalcOptions {
     bool classL = false;          // --hml-class
     Format format = Format::Text;
     char separator = ',';
+    bool strict = false;  // --strict: a likely mistake in the noise file is an error
 };
 
 // args are the arguments after the program's name. A fault is told as

@@ -90,34 +90,97 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, e - b);
 }
 
+// No level of a noise lies under this: a sound level meter in a quiet room
+// reads more. A level under it in a comma file is most likely the decimals
+// of the cell before, split off by a decimal comma.
+constexpr int kLevelFloor = 20;
+// C weighting is nowhere more than about 2 dB under A weighting (1.9 dB at
+// the top of the audible range), so neither is a noise's LCeq under its LAeq.
+constexpr int kLceqMargin = 2;
+
+bool IsLevel(int column) { return column >= kLaeq && column < kClass; }
+
+const char* LevelName(int column) {
+    static const char* const kNames[] = {"LAeq",    "LCeq",    "125 Hz",  "250 Hz", "500 Hz",
+                                         "1000 Hz", "2000 Hz", "4000 Hz", "8000 Hz"};
+    return kNames[column - kLaeq];
+}
+
+struct Suspicion {
+    size_t cell;
+    std::string what;
+};
+
+// The levels of a comma file's row that a decimal comma likely split from
+// their numbers, each cell once. A 0 is a missing value, never a mistake.
+std::vector<Suspicion> SuspectLevels(const std::vector<Cell>& cells, const std::vector<int>& columns,
+                                     const double* values) {
+    std::vector<Suspicion> found;
+    bool lowLceq = false;
+    size_t laeqCell = 0, lceqCell = 0;
+    for (size_t c = 0; c < cells.size(); c++) {
+        const int column = columns[c];
+        if (column == kLaeq) laeqCell = c;
+        if (column == kLceq) lceqCell = c;
+        if (!IsLevel(column) || values[column] <= 0 || values[column] >= kLevelFloor) continue;
+        lowLceq |= column == kLceq;
+        const std::string cell = Trimmed(cells[c].text);
+        std::string what = std::string(LevelName(column)) + " \"" + cell + "\" is under " +
+                           std::to_string(kLevelFloor) +
+                           " dB, too low for a noise: a decimal comma taken for a separator?";
+        const std::string before = c > 0 ? Trimmed(cells[c - 1].text) : std::string();
+        if (c > 0 && IsLevel(columns[c - 1]) && values[columns[c - 1]] > 0 && before.find('.') == std::string::npos)
+            what += " (" + before + "," + cell + " is written " + before + "." + cell + " in a comma file)";
+        found.push_back({c, what});
+    }
+    if (!lowLceq && values[kLceq] > 0 && values[kLaeq] > 0 && values[kLaeq] - values[kLceq] > kLceqMargin + 1e-9)
+        found.push_back({lceqCell, "LCeq \"" + Trimmed(cells[lceqCell].text) + "\" is more than " +
+                                       std::to_string(kLceqMargin) + " dB under LAeq \"" +
+                                       Trimmed(cells[laeqCell].text) +
+                                       "\", as no real noise is: a decimal comma taken for a separator?"});
+    return found;
+}
+
+// The lines of the text, each ended by LF, CR LF or a CR alone (as old
+// spreadsheets on the Macintosh end them), each in UTF-8: a line that isn't
+// is taken as Windows-1252, line by line, so that one stray byte doesn't
+// change how the other lines' names read.
+std::vector<std::string> Utf8Lines(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(0, end);
+        lines.push_back(IsUtf8(line) ? std::string(line) : Cp1252ToUtf8(line));
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') end++;
+        text.remove_prefix(end < text.size() ? end + 1 : end);
+    }
+    return lines;
+}
+
 }  // namespace
 
-bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaultClassL, std::vector<Noise>* noises,
-                     InputError* error) {
+bool ParseNoiseTable(std::string_view text, const std::string& file, const NoiseReading& how,
+                     std::vector<Noise>* noises, std::vector<InputError>* notes, InputError* error) {
     auto fail = [&](int line, int column, std::string what) {
         *error = InputError{file, line, column, std::move(what)};
         return false;
     };
+    // A likely mistake: the row is still read unless strict.
+    auto suspect = [&](int line, int column, const std::string& what) {
+        if (how.strict) return fail(line, column, what);
+        notes->push_back(InputError{file, line, column, "warning: " + what});
+        return true;
+    };
+    if (const char* order = Utf16ByteOrder(text))
+        return fail(1, 1,
+                    std::string("the file is in UTF-16 (") + order +
+                        "), which kalto-calc does not read: save it as CSV in UTF-8 or Windows-1252");
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    // Names are UTF-8; a file that isn't is taken as Windows-1252, as older
-    // spreadsheets save it.
-    std::string converted;
-    if (!IsUtf8(text)) {
-        converted = Cp1252ToUtf8(text);
-        text = converted;
-    }
 
-    std::vector<std::string_view> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        start = end + 1;
-    }
+    const std::vector<std::string> lines = Utf8Lines(text);
     size_t headerLine = 0;
-    while (headerLine < lines.size() && Trimmed(std::string(lines[headerLine])).empty()) headerLine++;
+    while (headerLine < lines.size() && Trimmed(lines[headerLine]).empty()) headerLine++;
     if (headerLine == lines.size()) return fail(1, 1, "no header line (name, LAeq, LCeq, 125 ... 8000, class)");
 
     const std::string_view header = lines[headerLine];
@@ -141,17 +204,19 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaul
         columns.push_back(*column);
     }
 
+    bool anyLevel = false;
     for (size_t l = headerLine + 1; l < lines.size(); l++) {
         const int lineNumber = static_cast<int>(l) + 1;
-        if (Trimmed(std::string(lines[l])).empty()) continue;
+        if (Trimmed(lines[l]).empty()) continue;
         if (!SplitLine(lines[l], separator, &cells, &badColumn, &why)) return fail(lineNumber, badColumn, why);
         if (cells.size() > columns.size())
             return fail(lineNumber, cells[columns.size()].column,
                         "more cells than the header's " + std::to_string(columns.size()) + " columns");
         Noise noise;
         std::memset(&noise.levels, 0, sizeof(noise.levels));
-        noise.levels.hmlClassL = defaultClassL;
+        noise.levels.hmlClassL = how.defaultClassL;
         noise.line = lineNumber;
+        double values[kColumns] = {};
         for (size_t c = 0; c < cells.size(); c++) {
             const Cell& cell = cells[c];
             const int column = columns[c];
@@ -178,6 +243,7 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaul
                                 (decimalComma ? " (digits and a decimal comma)" : " (digits and a decimal point)"));
             }
             if (level.empty) continue;
+            values[column] = level.value;
             if (column == kLaeq)
                 noise.levels.laeq = level.value;
             else if (column == kLceq)
@@ -185,12 +251,24 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaul
             else
                 noise.levels.bands[column - kBand0] = level.value;
         }
+        for (const Suspicion& suspicion :
+             decimalComma ? std::vector<Suspicion>() : SuspectLevels(cells, columns, values))
+            if (!suspect(lineNumber, cells[suspicion.cell].column, suspicion.what)) return false;
+        for (int column = kLaeq; column < kClass; column++) anyLevel |= values[column] > 0;
         noises->push_back(std::move(noise));
     }
+    if (!anyLevel) notes->push_back(InputError{file, 0, 0, "no noise to evaluate: no line holds a level"});
     return true;
 }
 
-bool ReadNoiseFile(const std::string& file, bool defaultClassL, std::vector<Noise>* noises, InputError* error) {
+bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaultClassL, std::vector<Noise>* noises,
+                     InputError* error) {
+    std::vector<InputError> notes;
+    return ParseNoiseTable(text, file, NoiseReading{defaultClassL, false}, noises, &notes, error);
+}
+
+bool ReadNoiseFile(const std::string& file, const NoiseReading& how, std::vector<Noise>* noises,
+                   std::vector<InputError>* notes, InputError* error) {
     std::ifstream in(file, std::ios::binary);
     struct stat status;
     if (!in || ::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -204,7 +282,12 @@ bool ReadNoiseFile(const std::string& file, bool defaultClassL, std::vector<Nois
         *error = InputError{file, 1, 1, "cannot read the file"};
         return false;
     }
-    return ParseNoiseTable(text.str(), file, defaultClassL, noises, error);
+    return ParseNoiseTable(text.str(), file, how, noises, notes, error);
+}
+
+bool ReadNoiseFile(const std::string& file, bool defaultClassL, std::vector<Noise>* noises, InputError* error) {
+    std::vector<InputError> notes;
+    return ReadNoiseFile(file, NoiseReading{defaultClassL, false}, noises, &notes, error);
 }
 
 }  // namespace kalto_calc

@@ -21,14 +21,32 @@ struct Noise {
     int line = 0;             // in its file, 0 for a noise from options
 };
 
+// How a noise file is read.
+struct NoiseReading {
+    bool defaultClassL = false;  // the class of the noises whose class cell is empty
+    bool strict = false;         // a likely mistake in a level is an error, not a warning
+};
+
 // The column names the header may hold, case aside: "name", "LAeq", "LCeq",
 // "125", "250", "500", "1000", "2000", "4000", "8000" (also "1k" to "8k",
 // any of them with "Hz"), and "class" ("HM" or "L").
-// defaultClassL is the class of the noises whose class cell is empty.
-bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaultClassL, std::vector<Noise>* noises,
-                     InputError* error);
+//
+// Lines end at LF, CR LF or a CR alone. Each line is UTF-8 or, where it is
+// not, Windows-1252 (as older spreadsheets save it); a file in UTF-16 is an
+// error. In a comma file a level that a decimal comma may have split from
+// its number is a warning (an error when strict): one under 20 dB, or an
+// LCeq more than 2 dB under the LAeq. A file without a noise that holds a
+// level gets a note. Warnings and notes go to *notes, finished messages.
+bool ParseNoiseTable(std::string_view text, const std::string& file, const NoiseReading& how,
+                     std::vector<Noise>* noises, std::vector<InputError>* notes, InputError* error);
 
 // The file read whole, then parsed as above.
+bool ReadNoiseFile(const std::string& file, const NoiseReading& how, std::vector<Noise>* noises,
+                   std::vector<InputError>* notes, InputError* error);
+
+// The same without --strict, the warnings and notes left aside.
+bool ParseNoiseTable(std::string_view text, const std::string& file, bool defaultClassL, std::vector<Noise>* noises,
+                     InputError* error);
 bool ReadNoiseFile(const std::string& file, bool defaultClassL, std::vector<Noise>* noises, InputError* error);
 
 }  // namespace kalto_calc

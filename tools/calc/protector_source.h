@@ -21,8 +21,10 @@ struct DataFile {
     double actionLevel = 85.0;          // [SETTINGS] Lact, as at start-up
 };
 
-// Reads the whole file once. A missing file is an error (a missing section
-// or key is not: it reads as the program reads it).
+// Reads the whole file once. A missing, unreadable or empty file is an
+// error, and so is one without a [NOMEDPI] section (it is no Kalto data
+// file); a missing key or another section reads as the program reads it,
+// and a [NOMEDPI] section without entries is an empty archive.
 bool ReadDataFile(const std::string& path, DataFile* data, InputError* error);
 
 // The default action level from a data file that may be absent (85 then).
