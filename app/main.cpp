@@ -1,9 +1,14 @@
 /* Start-up and the main window: a single instance, the splash picture, the
  * default action level, and the chain of step dialogs. */
+#include <dirent.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/kalto.h"
+#include "report/report_file.h"
 
 #define MAIN_CLASS "varne_window_class"
 #define SPLASH_MS 5000
@@ -28,6 +33,66 @@ static LRESULT CALLBACK HelpKeyFilter(int nCode, WPARAM wParam, LPARAM lParam) {
         }
     }
     return CallNextHookEx(hHelpKeyHook, nCode, wParam, lParam);
+}
+
+/* TRUE when lpszName is lpszLiteral followed by a text of lpszShape: '#'
+ * stands for a digit, '?' for a letter or digit, any other character for
+ * itself. */
+static BOOL NameHasShape(LPCSTR lpszName, LPCSTR lpszLiteral, LPCSTR lpszShape) {
+    const size_t len = strlen(lpszLiteral);
+    char c;
+
+    if (strncmp(lpszName, lpszLiteral, len) != 0) return FALSE;
+    for (lpszName += len; *lpszShape; lpszName++, lpszShape++) {
+        c = *lpszName;
+        if (*lpszShape == '#') {
+            if (c < '0' || c > '9') return FALSE;
+        } else if (*lpszShape == '?') {
+            if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return FALSE;
+        } else if (c != *lpszShape) {
+            return FALSE;
+        }
+    }
+    return *lpszName == '\0';
+}
+
+/* Removes the folder's regular files whose names have the shape. Each entry
+ * is looked at without following it and removed by its name in the folder:
+ * a symbolic link of such a name stays, and so does what it points at. */
+static void RemoveTemporaries(LPCSTR lpszFolder, LPCSTR lpszLiteral, LPCSTR lpszShape) {
+    DIR* dir = opendir(lpszFolder);
+    struct dirent* entry;
+    struct stat st;
+
+    if (!dir) return;
+    while ((entry = readdir(dir)) != NULL)
+        if (NameHasShape(entry->d_name, lpszLiteral, lpszShape) &&
+            fstatat(dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    closedir(dir);
+}
+
+/* A file is written whole into a temporary file beside it, then renamed over
+ * it; a kill between the two leaves the temporary file: ".kalto.db.XXXXXX"
+ * beside the data file (the profile functions' naming), the report's name
+ * with ".XXXXXX" in the folder where reports are proposed. Only one copy of
+ * the program runs, so none of them is still being written. */
+static void RemoveLeftTemporaries(LPCSTR lpszDataPath) {
+    char szFolder[REPORT_FOLDER_LEN];
+    char szLiteral[DATA_PATH_LEN + 1];
+    LPCSTR lpszSlash = strrchr(lpszDataPath, '/');
+
+    if (lpszDataPath[0]) {
+        snprintf(szLiteral, sizeof(szLiteral), ".%s", lpszSlash ? lpszSlash + 1 : lpszDataPath);
+        if (!lpszSlash)
+            strcpy(szFolder, ".");
+        else
+            snprintf(szFolder, sizeof(szFolder), "%.*s",
+                     lpszSlash == lpszDataPath ? 1 : (int)(lpszSlash - lpszDataPath), lpszDataPath);
+        RemoveTemporaries(szFolder, szLiteral, ".??????");
+    }
+    BuildReportFolder(szFolder);
+    RemoveTemporaries(szFolder, REPORT_NAME_PREFIX, REPORT_TEMPORARY_SHAPE);
 }
 
 static int RegisterMainClass(HINSTANCE hInstance) {
@@ -75,6 +140,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 
     memset(szPath, 0, sizeof(szPath));
     BuildDataFilePath(hInstance, szPath);
+    RemoveLeftTemporaries(szPath);
     wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
 
     hHelpKeyHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, hInstance, 0);

@@ -1,6 +1,7 @@
 /* The archive's operations on the data file, each through the private-profile
- * functions one key at a time. Nothing is kept between calls: every listing
- * and every search reads the index again. */
+ * functions one key at a time; a change's writes reach the file together, in
+ * one replacement of it. Nothing is kept between calls: every listing and
+ * every search reads the index again. */
 #include "archive/archive.h"
 
 #include <math.h>
@@ -16,10 +17,9 @@
 #define LAST_KEY "Ultimo"
 /* An index number as decimal text, terminator included. */
 #define NUMBER_TEXT_LEN 8
-/* Room for a text that an undone change puts back, or that a rename carries
- * to the new section: longer texts come back cut, which a file of this
- * program never holds. */
-#define RESTORE_TEXT_LEN 1024
+/* Room for a text that a rename carries to the new section: a longer text
+ * comes over cut, which a file of this program never holds. */
+#define CARRIED_TEXT_LEN 1024
 /* The last index number a 16-bit Ultimo can hand out. */
 #define LAST_INDEX 0xFFFF
 /* The writes of an append: Ultimo, the index entry, the eleven values. */
@@ -214,72 +214,29 @@ BOOL ProtectorNameTaken(LPCSTR lpszName, LPCSTR lpszOldName, LPCSTR lpszPath) {
 
 /* ---- Changes that are all made or none ---------------------------------------- */
 
-/* A key as it was before a change wrote it. */
-typedef struct tagKEYBEFORE {
-    BOOL bPresent;
-    BOOL bSectionHadKeys;
-    char szText[RESTORE_TEXT_LEN];
-} KEYBEFORE;
-
-/* One key that a change writes (lpszText NULL: removes), and how it was. */
+/* One key that a change writes: lpszText NULL removes the key, lpszKey NULL
+ * the whole section. */
 typedef struct tagKEYWRITE {
     LPCSTR lpszSection;
     LPCSTR lpszKey;
     LPCSTR lpszText;
-    KEYBEFORE before;
 } KEYWRITE;
 
-static BOOL SectionHasKeys(LPCSTR lpszSection, LPCSTR lpszPath) {
-    char szKeys[4];
-    return GetPrivateProfileString(lpszSection, NULL, "", szKeys, sizeof(szKeys), lpszPath) > 0;
-}
-
-/* A key is absent when the reader hands back either default it is given. */
-static void RememberKey(KEYWRITE* lpWrite, LPCSTR lpszPath) {
-    KEYBEFORE* lpBefore = &lpWrite->before;
-    char szOther[2];
-
-    GetPrivateProfileString(lpWrite->lpszSection, lpWrite->lpszKey, "a", lpBefore->szText, sizeof(lpBefore->szText),
-                            lpszPath);
-    GetPrivateProfileString(lpWrite->lpszSection, lpWrite->lpszKey, "b", szOther, sizeof(szOther), lpszPath);
-    lpBefore->bPresent = strcmp(lpBefore->szText, "a") != 0 || strcmp(szOther, "b") != 0;
-    lpBefore->bSectionHadKeys = SectionHasKeys(lpWrite->lpszSection, lpszPath);
-}
-
-/* Takes back the first nDone writes, the last first. A section that had no
- * keys before is removed whole, with the lines under its header: a section
- * that the change created leaves nothing behind. Every other key gets its
- * old text back, in its own line, or goes when it was absent. So the file
- * reads as it did, and holds the same bytes unless its last line had no line
- * ending (a written line gives it one) or a restored key's line was spelled
- * otherwise ("Ultimo = 3" comes back as "Ultimo=3"). */
-static void UndoKeys(const KEYWRITE* lpWrites, int nDone, LPCSTR lpszPath) {
+/* Makes the n writes in order, up to the first that fails. */
+static void WriteKeys(const KEYWRITE* lpWrites, int n, LPCSTR lpszPath) {
     int k;
 
-    for (k = nDone - 1; k >= 0; k--) {
-        const KEYWRITE* w = &lpWrites[k];
-        if (!w->before.bSectionHadKeys)
-            WritePrivateProfileString(w->lpszSection, NULL, NULL, lpszPath);
-        else
-            WritePrivateProfileString(w->lpszSection, w->lpszKey, w->before.bPresent ? w->before.szText : NULL,
-                                      lpszPath);
-    }
-}
-
-/* Makes the n writes in order. Each write replaces the file whole, so the
- * first that fails changed nothing; those before it are taken back, and the
- * file is as it was: a full disk never costs a protector its values. */
-static BOOL WriteKeys(KEYWRITE* lpWrites, int n, LPCSTR lpszPath) {
-    int k;
-
-    for (k = 0; k < n; k++) RememberKey(&lpWrites[k], lpszPath);
     for (k = 0; k < n; k++)
-        if (!WritePrivateProfileString(lpWrites[k].lpszSection, lpWrites[k].lpszKey, lpWrites[k].lpszText, lpszPath)) {
-            UndoKeys(lpWrites, k, lpszPath);
-            return FALSE;
-        }
-    return TRUE;
+        if (!WritePrivateProfileString(lpWrites[k].lpszSection, lpWrites[k].lpszKey, lpWrites[k].lpszText, lpszPath))
+            return;
 }
+
+/* A change's writes are held in memory from HoldProfileWrites on, and the
+ * flush replaces the file once with all of them: a kill, a crash or a full
+ * disk leaves the archive as it was or as it is after the change, never a
+ * protector with part of its values. FALSE, with the file as it was, when a
+ * write or the flush failed. */
+static BOOL FlushChange(LPCSTR lpszPath) { return WritePrivateProfileString(NULL, NULL, NULL, lpszPath); }
 
 static void SetWrite(KEYWRITE* lpWrite, LPCSTR lpszSection, LPCSTR lpszKey, LPCSTR lpszText) {
     lpWrite->lpszSection = lpszSection;
@@ -312,7 +269,9 @@ BOOL AppendProtector(const ProtectorRecord* lpRecord, LPCSTR lpszPath) {
         FormatLevel(szValues[k], GetProtectorValue(lpRecord, k));
         SetWrite(&writes[2 + k], lpRecord->name, ProtectorKeys[k], szValues[k]);
     }
-    return WriteKeys(writes, APPEND_WRITES, lpszPath);
+    HoldProfileWrites(lpszPath);
+    WriteKeys(writes, APPEND_WRITES, lpszPath);
+    return FlushChange(lpszPath);
 }
 
 /* ---- Replacing and deleting ------------------------------------------------- */
@@ -329,7 +288,7 @@ static int ValueKeyIndex(LPCSTR lpszKey) {
 /* A text as a key's line must hold it to be read back as it is: the readers
  * trim blanks around a value and strip one pair of double quotes around it,
  * so a text with a blank at either end, or wrapped in quotes, is wrapped.
- * lpszText has at most RESTORE_TEXT_LEN - 3 characters. */
+ * lpszText has at most CARRIED_TEXT_LEN - 3 characters. */
 static void CarriedText(LPSTR lpszLine, LPCSTR lpszText) {
     const size_t len = strlen(lpszText);
     const BOOL bWrap = len > 0 && (IsBlank(lpszText[0]) || IsBlank(lpszText[len - 1]) ||
@@ -373,7 +332,9 @@ static BOOL ReplaceInPlace(LPCSTR lpszName, LPCSTR lpszValues[PROTECTOR_VALUES],
         snprintf(szTexts[k], sizeof(szTexts[k]), "%s", lpszValues[k]);
         SetWrite(&writes[k], lpszName, ProtectorKeys[k], szTexts[k]);
     }
-    return WriteKeys(writes, PROTECTOR_VALUES, lpszPath);
+    HoldProfileWrites(lpszPath);
+    WriteKeys(writes, PROTECTOR_VALUES, lpszPath);
+    return FlushChange(lpszPath);
 }
 
 /* A new name: the new section gets the old one's keys in their order, the
@@ -382,18 +343,16 @@ static BOOL ReplaceInPlace(LPCSTR lpszName, LPCSTR lpszValues[PROTECTOR_VALUES],
  * new name and the old section goes. What is not a key (a comment, a blank
  * line) has no profile call that reads it, and goes with the old section.
  * A name that differs only in letter case names the same section: that one
- * is removed first, so that the header takes the new spelling, and put back
- * key by key when the writes after it fail. */
+ * is removed first, so that the header takes the new spelling. */
 static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LPCSTR lpszValues[PROTECTOR_VALUES],
                    LPCSTR lpszPath) {
     const BOOL bSameSection = NamesEqual(lpszOldName, lpszNewName);
-    char szOwn[RESTORE_TEXT_LEN];
+    char szOwn[CARRIED_TEXT_LEN];
     KEYWRITE* lpWrites;
-    char(*lpszTexts)[RESTORE_TEXT_LEN];
-    char(*lpszOld)[RESTORE_TEXT_LEN];
+    char(*lpszTexts)[CARRIED_TEXT_LEN];
     BOOL bWritten[PROTECTOR_VALUES];
     LPSTR lpszKeys;
-    int nLength, nKeys = 0, n = 0, at, k, i;
+    int nLength, nKeys = 0, n = 0, at, k;
     BOOL bDone = FALSE;
 
     lpszKeys = ReadKeyNames(lpszOldName, &nLength, lpszPath);
@@ -402,22 +361,20 @@ static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LP
      * line "=x" has an empty name, and is carried as well. */
     for (at = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1) nKeys++;
     lpWrites = (KEYWRITE*)malloc(sizeof(KEYWRITE) * (size_t)(nKeys + PROTECTOR_VALUES + 1));
-    lpszTexts = (char(*)[RESTORE_TEXT_LEN])malloc(RESTORE_TEXT_LEN * (size_t)(nKeys + PROTECTOR_VALUES));
-    lpszOld = (char(*)[RESTORE_TEXT_LEN])malloc(RESTORE_TEXT_LEN * (size_t)(nKeys + 1));
-    if (lpWrites == NULL || lpszTexts == NULL || lpszOld == NULL) goto done;
+    lpszTexts = (char(*)[CARRIED_TEXT_LEN])malloc(CARRIED_TEXT_LEN * (size_t)(nKeys + PROTECTOR_VALUES));
+    if (lpWrites == NULL || lpszTexts == NULL) goto done;
 
     for (k = 0; k < PROTECTOR_VALUES; k++) bWritten[k] = FALSE;
-    for (at = 0, i = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1, i++) {
+    for (at = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1) {
         LPCSTR lpszKey = lpszKeys + at;
-        /* Room for the quotes that CarriedText may put around it. */
-        GetPrivateProfileString(lpszOldName, lpszKey, "", szOwn, sizeof(szOwn) - 2, lpszPath);
-        CarriedText(lpszOld[i], szOwn);
         k = ValueKeyIndex(lpszKey);
         if (k >= 0) {
             snprintf(lpszTexts[n], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
             bWritten[k] = TRUE;
         } else {
-            memcpy(lpszTexts[n], lpszOld[i], RESTORE_TEXT_LEN);
+            /* Room for the quotes that CarriedText may put around it. */
+            GetPrivateProfileString(lpszOldName, lpszKey, "", szOwn, sizeof(szOwn) - 2, lpszPath);
+            CarriedText(lpszTexts[n], szOwn);
         }
         SetWrite(&lpWrites[n], lpszNewName, k >= 0 ? ProtectorKeys[k] : lpszKey, lpszTexts[n]);
         n++;
@@ -430,23 +387,14 @@ static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LP
         }
     SetWrite(&lpWrites[n++], INDEX_SECTION, lpszNumber, lpszNewName);
 
-    if (bSameSection) {
-        if (!WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) goto done;
-        bDone = WriteKeys(lpWrites, n, lpszPath);
-        if (!bDone)
-            for (at = 0, i = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1, i++)
-                WritePrivateProfileString(lpszOldName, lpszKeys + at, lpszOld[i], lpszPath);
-    } else {
-        bDone = WriteKeys(lpWrites, n, lpszPath);
-        if (bDone && !WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath)) {
-            UndoKeys(lpWrites, n, lpszPath);
-            bDone = FALSE;
-        }
-    }
+    HoldProfileWrites(lpszPath);
+    if (bSameSection) WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath);
+    WriteKeys(lpWrites, n, lpszPath);
+    if (!bSameSection) WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath);
+    bDone = FlushChange(lpszPath);
 done:
     free(lpWrites);
     free(lpszTexts);
-    free(lpszOld);
     free(lpszKeys);
     return bDone;
 }
@@ -468,22 +416,18 @@ BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
     return Rename(lpszOldName, lpszNewName, szNumber, lpszValues, lpszPath);
 }
 
-/* The index entry goes first, then the section: when the section can't be
- * removed the entry comes back, and the protector is as it was, every line
- * of its section with it. */
+/* The index entry goes, then the section. */
 BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
-    static KEYWRITE entry;
+    KEYWRITE writes[2];
     char szNumber[NUMBER_TEXT_LEN];
     WORD i;
 
     i = FindProtectorIndex(lpszName, lpszPath);
     if (i == 0) return TRUE;
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    SetWrite(&entry, INDEX_SECTION, szNumber, NULL);
-    if (!WriteKeys(&entry, 1, lpszPath)) return FALSE;
-    if (!WritePrivateProfileString(lpszName, NULL, NULL, lpszPath)) {
-        UndoKeys(&entry, 1, lpszPath);
-        return FALSE;
-    }
-    return TRUE;
+    SetWrite(&writes[0], INDEX_SECTION, szNumber, NULL);
+    SetWrite(&writes[1], lpszName, NULL, NULL);
+    HoldProfileWrites(lpszPath);
+    WriteKeys(writes, 2, lpszPath);
+    return FlushChange(lpszPath);
 }

@@ -21,8 +21,8 @@ static const int valueFields[PROTECTOR_VALUES] = {
 };
 
 /* What a failed write did not save; FormatWriteFailure adds the file and
- * the reason. Each operation takes back what it wrote before the failure,
- * so the archive is as it was. */
+ * the reason. A change reaches the file whole or not at all, so the archive
+ * is as it was. */
 static LPCSTR const lpszAddFailed = "Il DPI non è stato aggiunto all'archivio, che è rimasto com'era."_cp;
 static LPCSTR const lpszModifyFailed = "Il DPI non è stato modificato: nell'archivio è rimasto com'era."_cp;
 static LPCSTR const lpszDeleteFailed = "Il DPI non è stato eliminato: è ancora nell'archivio."_cp;

@@ -53,17 +53,19 @@ static void FindDocumentsFolder(LPSTR lpszFolder, size_t size, LPCSTR lpszHome) 
         lpszFolder[0] = '\0';
 }
 
-/* Room for the folder: the name after it takes at most 35 characters. */
-#define REPORT_FOLDER_LEN (REPORT_PATH_LEN - 36)
-
-void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
-    char szFolder[REPORT_FOLDER_LEN];
+void BuildReportFolder(LPSTR lpszFolder) {
     const char* home = getenv("HOME");
 
     if (!home || !IsFolder(home)) home = ".";
-    FindDocumentsFolder(szFolder, sizeof(szFolder), home);
-    if (!szFolder[0]) snprintf(szFolder, sizeof(szFolder), "%s", home);
-    snprintf(lpszPath, REPORT_PATH_LEN, "%s%skalto-rapporto-%04u%02u%02u-%02u%02u.html", szFolder,
+    FindDocumentsFolder(lpszFolder, REPORT_FOLDER_LEN, home);
+    if (!lpszFolder[0]) snprintf(lpszFolder, REPORT_FOLDER_LEN, "%s", home);
+}
+
+void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
+    char szFolder[REPORT_FOLDER_LEN];
+
+    BuildReportFolder(szFolder);
+    snprintf(lpszPath, REPORT_PATH_LEN, "%s%s" REPORT_NAME_PREFIX "%04u%02u%02u-%02u%02u.html", szFolder,
              szFolder[strlen(szFolder) - 1] == '/' ? "" : "/", (unsigned)(when->tm_year + 1900) % 10000u,
              (unsigned)(when->tm_mon + 1) % 100u, (unsigned)when->tm_mday % 100u, (unsigned)when->tm_hour % 100u,
              (unsigned)when->tm_min % 100u);

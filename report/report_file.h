@@ -8,6 +8,19 @@
 /* Room for a report's path, terminator included. */
 #define REPORT_PATH_LEN 512
 
+/* The proposed name's first part, and the shape of the rest of the name of
+ * the temporary file that WriteReportFile writes beside it and renames over
+ * it ('#' a digit, '?' a letter or digit as mkstemp makes them): what a kill
+ * between the two leaves in the folder of BuildReportFolder. */
+#define REPORT_NAME_PREFIX "kalto-rapporto-"
+#define REPORT_TEMPORARY_SHAPE "########-####.html.??????"
+
+/* The folder of the proposed name: the user's documents folder, or the home
+ * folder when there is none. lpszFolder has room for REPORT_FOLDER_LEN; the
+ * name after it takes at most 35 characters. */
+#define REPORT_FOLDER_LEN (REPORT_PATH_LEN - 36)
+void BuildReportFolder(LPSTR lpszFolder);
+
 /* The name proposed for a report made at when:
  * kalto-rapporto-YYYYMMDD-HHMM.html in the user's documents folder, or in
  * the home folder when there is none. */

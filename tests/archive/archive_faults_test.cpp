@@ -203,22 +203,21 @@ TEST_F(ArchiveTest, DeleteWithTheIndexGoneWritesNoKeyZero) {
 // ---- A failed append leaves the file as it was ---------------------------------
 
 // The writes fail for real: the process may write no file larger than a
-// limit, and each write of an append makes the file larger, so a limit just
-// below the size the k-th write gives makes that write fail with the first
-// k - 1 done (tests/file_size_limit.h). Taking writes back shrinks the file,
-// so they pass the limit.
+// limit (tests/file_size_limit.h). The append's writes reach the disk in one
+// replacement of the file, so any limit below the size the whole append gives
+// (the sizes its writes would give one by one, below) makes it fail whole.
 
-struct UndoCase {
+struct FailedAppendCase {
     const char* what;
     std::optional<std::string> before;  // nullopt: no file
     const char* name;
 };
 
 // A failed write shows nothing of its own (a box would wait for input the
-// test does not give): the operation goes on to undo what it wrote.
+// test does not give).
 class FailingWriteTest : public ArchiveTest {};
 
-class UndoTest : public FailingWriteTest, public ::testing::WithParamInterface<UndoCase> {
+class FailedAppendTest : public FailingWriteTest, public ::testing::WithParamInterface<FailedAppendCase> {
 protected:
     void start() {
         if (GetParam().before) {
@@ -229,8 +228,8 @@ protected:
     }
 };
 
-TEST_P(UndoTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
-    const UndoCase& c = GetParam();
+TEST_P(FailedAppendTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
+    const FailedAppendCase& c = GetParam();
     const ProtectorRecord r = record(c.name);
 
     // The sizes the file takes through the writes of an append.
@@ -251,8 +250,8 @@ TEST_P(UndoTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
         if (c.before) {
             EXPECT_EQ(contents(), c.before) << c.what << ": write " << k + 1;
         } else {
-            // The profile functions can't remove the file: it is left empty, which reads as none.
-            EXPECT_TRUE(!contents() || contents()->empty()) << c.what << ": write " << k + 1 << "\n" << *contents();
+            // Nothing reached the disk: there is still no file.
+            EXPECT_FALSE(contents().has_value()) << c.what << ": write " << k + 1;
         }
     }
 
@@ -265,24 +264,24 @@ TEST_P(UndoTest, AnAppendThatFailsAtAnyWriteLeavesTheFileAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, UndoTest,
-    ::testing::Values(UndoCase{"no file", std::nullopt, "Cuffia A"},
-                      UndoCase{"only the action level", "[SETTINGS]\r\nLact=90\r\n", "Cuffia A"},
-                      UndoCase{"two protectors", kTwo, "Inserto C"},
-                      UndoCase{"Ultimo 9 becomes 10, with holes",
-                               "[NOMEDPI]\r\nUltimo=9\r\n3=Cuffia A\r\n" + recordSection("Cuffia A"), "Inserto C"},
-                      UndoCase{"an LF file with comments", "; archivio\n[NOMEDPI]\nUltimo=1\n1=A\n; fine\n[A]\n0=1.0\n",
-                               "B"},
-                      UndoCase{"a section of that name without an index entry",
-                               "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n[Orfano]\r\n0=1.0\r\nS=2\r\nX=keep\r\n", "Orfano"},
-                      UndoCase{"an entry above Ultimo", "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n2=Oltre\r\n", "Nuovo"}),
+    Files, FailedAppendTest,
+    ::testing::Values(
+        FailedAppendCase{"no file", std::nullopt, "Cuffia A"},
+        FailedAppendCase{"only the action level", "[SETTINGS]\r\nLact=90\r\n", "Cuffia A"},
+        FailedAppendCase{"two protectors", kTwo, "Inserto C"},
+        FailedAppendCase{"Ultimo 9 becomes 10, with holes",
+                         "[NOMEDPI]\r\nUltimo=9\r\n3=Cuffia A\r\n" + recordSection("Cuffia A"), "Inserto C"},
+        FailedAppendCase{"an LF file with comments", "; archivio\n[NOMEDPI]\nUltimo=1\n1=A\n; fine\n[A]\n0=1.0\n", "B"},
+        FailedAppendCase{"a section of that name without an index entry",
+                         "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n[Orfano]\r\n0=1.0\r\nS=2\r\nX=keep\r\n", "Orfano"},
+        FailedAppendCase{"an entry above Ultimo", "[NOMEDPI]\r\nUltimo=1\r\n1=A\r\n2=Oltre\r\n", "Nuovo"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // ---- A change or a deletion the file can't take keeps the protector -------------
 
 // The file may grow by no byte: a change to a longer name and longer values
-// fails once its writes have taken the protector out and begun to put it
-// back under its new name. It is put back as it was, and the change says so.
+// fails whole, with the protector under its old name and values, and the
+// change says so.
 TEST_F(FailingWriteTest, AChangeThatFailsHalfWayKeepsTheProtectorsNameAndValues) {
     put(kTwo);
     ProtectorRecord before{};

@@ -350,10 +350,17 @@ ProfileStore::Stamp ProfileStore::stampOf(const struct ::stat& st) {
     return stamp;
 }
 
-void ProfileStore::reset() {
+void ProfileStore::forget() {
     cachedPath_.clear();
     cachedStamp_.reset();
     document_ = ProfileDocument();
+}
+
+void ProfileStore::reset() {
+    forget();
+    heldPath_.clear();
+    heldChanged_ = false;
+    heldFailed_ = false;
 }
 
 ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) {
@@ -364,11 +371,11 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int why = errno;
-        reset();
+        forget();
         return why == ENOENT || why == ENOTDIR ? FileState::Missing : unreadable(why);
     }
     if (cachedStamp_ && cachedPath_ == path && *cachedStamp_ == stampOf(st)) return FileState::Loaded;
-    reset();
+    forget();
     if (!S_ISREG(st.st_mode)) return unreadable(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
 
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -395,6 +402,9 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
 }
 
 const ProfileDocument& ProfileStore::current(std::string_view path) {
+    turnTo(path);
+    // The held copy is ahead of the disk: loading the file would lose it.
+    if (holding(path)) return document_;
     if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedPath_ == path) return document_;
     if (load(std::string(path)) == FileState::Loaded) validatedTurn_ = turn_;
     return document_;
@@ -445,29 +455,77 @@ int ProfileStore::getString(std::string_view section, std::optional<std::string_
 
 bool ProfileStore::writeString(std::string_view section, std::optional<std::string_view> key,
                                std::optional<std::string_view> value, std::string_view path) {
+    turnTo(path);
+    const bool held = !heldPath_.empty() && heldPath_ == path;
     if (path.empty() || !representable(section, key, value)) {
         lastWriteError_ = 0;
+        if (held) dropHeld();
         return false;
     }
+    if (held && heldFailed_) return false;  // the change is lost already: nothing more of it is kept
     const std::string file(path);
     int error = 0;
-    if (load(file, &error) == FileState::Unreadable) {
+    if (!held && load(file, &error) == FileState::Unreadable) {
         lastWriteError_ = error != 0 ? error : EIO;
         return false;
     }
     const bool changed = !key     ? document_.removeSection(section)
                          : !value ? document_.removeKey(section, *key)
                                   : document_.set(section, *key, *value);
-    if (!changed) return true;
-    const auto written = replaceFile(file, document_.serialize(), error);
+    if (held) {
+        heldChanged_ = heldChanged_ || changed;
+        return true;
+    }
+    return !changed || store(file);
+}
+
+bool ProfileStore::store(const std::string& path) {
+    int error = 0;
+    const auto written = replaceFile(path, document_.serialize(), error);
     if (!written) {
         lastWriteError_ = error != 0 ? error : EIO;
-        reset();  // the parsed copy holds the change that did not reach the disk
+        forget();  // the parsed copy holds the change that did not reach the disk
         return false;
     }
-    cachedPath_ = file;
+    cachedPath_ = path;
     cachedStamp_ = stampOf(*written);
     return true;
+}
+
+void ProfileStore::hold(std::string_view path) {
+    turnTo(path);
+    if (path.empty() || heldPath_ == path) return;
+    heldPath_ = path;
+    heldChanged_ = false;
+    heldFailed_ = false;
+    int error = 0;
+    if (load(heldPath_, &error) == FileState::Unreadable) {
+        // Writing the file would lose what it holds: every write of the hold fails.
+        lastWriteError_ = error != 0 ? error : EIO;
+        heldFailed_ = true;
+    }
+}
+
+void ProfileStore::dropHeld() {
+    heldFailed_ = true;
+    heldChanged_ = false;
+    forget();
+}
+
+bool ProfileStore::flush(std::string_view path) {
+    turnTo(path);
+    if (heldPath_.empty() || heldPath_ != path) return true;
+    const bool failed = heldFailed_;
+    const bool changed = heldChanged_;
+    heldPath_.clear();
+    heldChanged_ = false;
+    heldFailed_ = false;
+    if (failed) return false;
+    return !changed || store(std::string(path));
+}
+
+void ProfileStore::turnTo(std::string_view path) {
+    if (!heldPath_.empty() && heldPath_ != path) flush(std::string(heldPath_));
 }
 
 }  // namespace win16

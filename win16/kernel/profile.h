@@ -76,6 +76,13 @@ private:
 // The profile functions over files on disk. Keeps the parsed text of the last
 // file read and parses it again only when the file's identity, size or time
 // stamps changed, so every call sees what is on disk.
+//
+// Held writes: between hold(path) and flush(path) the writes to that file
+// change only the parsed copy, which the readers of this process see, and
+// flush replaces the file once with all of them. So a change made of many
+// writes reaches the disk whole or not at all: a kill or a full disk never
+// leaves part of it. Without a hold every write reaches the disk before it
+// returns.
 class ProfileStore {
 public:
     // The value's leading decimal integer (a sign taken, blanks trimmed) as a
@@ -107,7 +114,18 @@ public:
     // it wrote before the failure can still tell why it failed.
     int lastWriteError() const { return lastWriteError_; }
 
-    // Forgets the parsed copy.
+    // Holds the writes to path in memory until flush(path). A call that names
+    // another file first flushes the held writes, as Windows 3.1 did when a
+    // program turned to another profile file.
+    void hold(std::string_view path);
+    // Ends a hold: replaces the file once with every held write and returns
+    // true. Returns false, with the file as it was and the held writes
+    // dropped (the parsed copy matches the disk again), when the file could
+    // not be written or a held write failed; lastWriteError then tells why.
+    // Without a hold, or with nothing changed, touches nothing and succeeds.
+    bool flush(std::string_view path);
+
+    // Forgets the parsed copy, and any held writes with it.
     void reset();
 
     // The program's message loop is taking its next message. Until it takes
@@ -136,6 +154,17 @@ private:
     // error, when given, gets the reason the file is Unreadable.
     FileState load(const std::string& path, int* error = nullptr);
     const ProfileDocument& current(std::string_view path);
+    // Replaces the file with the parsed copy; on failure sets lastWriteError_
+    // and forgets the copy, which holds what did not reach the disk.
+    bool store(const std::string& path);
+    // A call names path: a hold on another file ends with its flush.
+    void turnTo(std::string_view path);
+    // Forgets the parsed copy; a hold stays.
+    void forget();
+    // A held write failed: the held writes go, and so do the rest of the hold's.
+    void dropHeld();
+    // The readers of path see the held copy: a hold without a failed write.
+    bool holding(std::string_view path) const { return !heldFailed_ && !heldPath_.empty() && heldPath_ == path; }
 
     std::uint64_t turn_ = 0;           // 0: no message loop has turned yet
     std::uint64_t validatedTurn_ = 0;  // the turn in which the cached file was last found unchanged
@@ -143,6 +172,9 @@ private:
     std::optional<Stamp> cachedStamp_;
     ProfileDocument document_;
     int lastWriteError_ = 0;
+    std::string heldPath_;      // the file whose writes stay in document_; empty: none
+    bool heldChanged_ = false;  // document_ differs from the file
+    bool heldFailed_ = false;   // a held write failed: the flush writes nothing
 };
 
 // The layer's one store (defined with the rest of the layer's state).

@@ -1,7 +1,9 @@
 // The private-profile functions of KERNEL over the layer's ProfileStore. A
 // write that fails returns 0 and shows nothing, as Windows' does: the
 // application knows what it was saving and tells the user in its own words,
-// asking GetLastProfileWriteError for the reason.
+// asking GetLastProfileWriteError for the reason. HoldProfileWrites opens a
+// batch that the flush of Windows 3.1, WritePrivateProfileString(NULL, NULL,
+// NULL, file), writes to the disk in one replacement of the file.
 #include <win16/windows.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@ std::string reasonText(int error) {
         case EPERM: return "permesso negato";
         case EROFS: return "il disco è di sola lettura"_cp;
         case ENOSPC: return "il disco è pieno"_cp;
+        case EFBIG: return "il file ha raggiunto la dimensione massima concessa";
         case EDQUOT: return "lo spazio concesso sul disco è esaurito"_cp;
         case EISDIR: return "al posto del file c'è una cartella"_cp;
         case ENOENT:
@@ -56,10 +59,14 @@ int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDef
 
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename) {
     if (!lpszFilename) return 0;
-    // All three names NULL asks to flush a write cache; every write here already reached the disk.
-    if (!lpszSection) return !lpszEntry && !lpszString;
     win16::ProfileStore& store = win16::profileStore();
+    // All three names NULL flushes the writes that HoldProfileWrites kept in memory.
+    if (!lpszSection) return !lpszEntry && !lpszString && store.flush(lpszFilename) ? 1 : 0;
     return store.writeString(lpszSection, optionalText(lpszEntry), optionalText(lpszString), lpszFilename) ? 1 : 0;
+}
+
+void HoldProfileWrites(LPCSTR lpszFilename) {
+    if (lpszFilename) win16::profileStore().hold(lpszFilename);
 }
 
 int GetLastProfileWriteError(LPSTR lpszReason, int cbReason) {

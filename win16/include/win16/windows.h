@@ -698,6 +698,9 @@ void FreeProcInstance(FARPROC lpProc);
 UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename);
 int GetPrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszDefault, LPSTR lpszReturnBuffer,
                             int cbReturnBuffer, LPCSTR lpszFilename);
+// A write replaces the file whole: it writes a temporary file ".NAME.XXXXXX"
+// beside it (NAME the file's own name, XXXXXX six letters and digits), flushes
+// it and renames it over the file.
 BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpszString, LPCSTR lpszFilename);
 // An addition of this layer, not a Windows function: why the last
 // WritePrivateProfileString that returned 0 failed, as a short Italian text
@@ -705,6 +708,18 @@ BOOL WritePrivateProfileString(LPCSTR lpszSection, LPCSTR lpszEntry, LPCSTR lpsz
 // copies; returns the count copied, 0 (and "") when no write has failed for a
 // reason of the disk. Successful writes since leave the reason as it was.
 int GetLastProfileWriteError(LPSTR lpszReason, int cbReason);
+// An addition of this layer, not a Windows function: from here until
+// WritePrivateProfileString(NULL, NULL, NULL, lpszFilename) flushes them, the
+// writes to that file are held in memory, as Windows 3.1 cached the last
+// profile file; the readers of this process see them. The flush replaces the
+// file once with all of them (so a kill or a crash leaves the file as it was
+// before the batch or as it is after it) and returns non-zero; it returns 0,
+// with the file as it was and the held writes dropped, when the file could not
+// be written or a write of the batch failed (GetLastProfileWriteError tells
+// why; the writes after a failed one fail too). A call that names another file
+// flushes the batch first. Without this call every write reaches the disk
+// before it returns.
+void HoldProfileWrites(LPCSTR lpszFilename);
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2);
 int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2);
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
