@@ -12,6 +12,7 @@
 
 #define MAIN_CLASS "varne_window_class"
 #define SPLASH_MS 5000
+#define READ_REASON_LEN 160
 
 HINSTANCE hInst;
 static HHOOK hHelpKeyHook;
@@ -95,6 +96,21 @@ static void RemoveLeftTemporaries(LPCSTR lpszDataPath) {
     RemoveTemporaries(szFolder, REPORT_NAME_PREFIX, REPORT_TEMPORARY_SHAPE);
 }
 
+/* A data file that is there but can't be read would look like an empty
+ * archive with the level 85: the user hears, once at start, which file and
+ * why, and that nothing will be written into it. */
+static void TellUnreadableDataFile(HWND hwnd, LPCSTR lpszPath) {
+    char szReason[READ_REASON_LEN];
+    char szText[DATA_PATH_LEN + READ_REASON_LEN + 256];
+
+    if (GetProfileReadError(lpszPath, szReason, sizeof(szReason)) == 0) return;
+    snprintf(szText, sizeof(szText),
+             "Impossibile leggere il file dei dati %s: %s. L'archivio dei DPI appare vuoto, il livello d'azione "_cp
+             "predefinito è 85 dB(A), e nel file non viene scritto nulla."_cp,
+             lpszPath, szReason);
+    MessageBox(hwnd, szText, "Attenzione: file dei dati illeggibile.", MB_OK | MB_ICONEXCLAMATION);
+}
+
 static int RegisterMainClass(HINSTANCE hInstance) {
     WNDCLASS wc;
 
@@ -142,6 +158,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     BuildDataFilePath(hInstance, szPath);
     RemoveLeftTemporaries(szPath);
     wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
+    TellUnreadableDataFile(hwnd, szPath);
 
     hHelpKeyHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, hInstance, 0);
     PostMessage(hwnd, WM_GOTOSTEP, 1, 0L);

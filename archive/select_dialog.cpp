@@ -67,12 +67,22 @@ static BOOL ReadCompleteForm(HWND hDlg, ProtectorRecord* lpRecord) {
     return FALSE;
 }
 
-/* The selected entry's name; FALSE when nothing is selected. */
+/* The selected entry's name into a buffer of PROTECTOR_NAME_LEN + 1; FALSE,
+ * with the buffer empty, when nothing is selected or the list can't give
+ * the entry whole. */
 static BOOL SelectedName(HWND hDlg, LPSTR lpszName) {
     LRESULT sel = SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_GETCURSEL, 0, 0L);
+    LRESULT len;
 
-    if ((short)sel == CB_ERR) return FALSE;
-    SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_GETLBTEXT, (WPARAM)sel, FarPtr(lpszName));
+    lpszName[0] = '\0';
+    /* An index that a WPARAM can't carry back is no entry either. */
+    if (sel < 0 || sel > 0x7FFF) return FALSE;
+    len = SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_GETLBTEXTLEN, (WPARAM)sel, 0L);
+    if (len == CB_ERR || len > PROTECTOR_NAME_LEN) return FALSE;
+    if (SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_GETLBTEXT, (WPARAM)sel, FarPtr(lpszName)) == CB_ERR) {
+        lpszName[0] = '\0';
+        return FALSE;
+    }
     return TRUE;
 }
 

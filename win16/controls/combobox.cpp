@@ -134,6 +134,7 @@ bool sorted(HWND hwnd) { return (DWORD(GetWindowLong(hwnd, GWL_STYLE)) & CBS_SOR
 
 int insertAt(HWND hwnd, ComboState& st, int index, std::string text) {
     index = st.items.insert(index, std::move(text));
+    if (index == ItemList::full) return CB_ERRSPACE;
     ensureVisible(st);
     redraw(hwnd, st);
     return index;
@@ -141,6 +142,7 @@ int insertAt(HWND hwnd, ComboState& st, int index, std::string text) {
 
 int addString(HWND hwnd, ComboState& st, std::string text) {
     const int index = st.items.add(std::move(text), sorted(hwnd));
+    if (index == ItemList::full) return CB_ERRSPACE;
     ensureVisible(st);
     redraw(hwnd, st);
     return index;

@@ -8,6 +8,7 @@
 namespace win16 {
 
 int ItemList::insert(int index, std::string text) {
+    if (count() >= maxCount) return full;
     if (index < 0 || index > count()) index = count();
     items_.insert(items_.begin() + index, std::move(text));
     if (cur_ >= index) ++cur_;
@@ -15,6 +16,7 @@ int ItemList::insert(int index, std::string text) {
 }
 
 int ItemList::add(std::string text, bool sorted) {
+    if (count() >= maxCount) return full;
     int index = count();
     if (sorted)
         index = int(std::upper_bound(

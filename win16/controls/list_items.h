@@ -16,13 +16,19 @@ namespace win16 {
 class ItemList {
 public:
     static constexpr int none = -1;  // LB_ERR and CB_ERR alike
+    static constexpr int full = -2;  // LB_ERRSPACE and CB_ERRSPACE alike
+    // An index travels in a 16-bit WPARAM and comes back in a result that
+    // the application reads as signed, where -1 means none: the items get
+    // the indices 0 to 32766.
+    static constexpr int maxCount = 0x7FFF;
 
     int count() const { return int(items_.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
     const std::string& at(int index) const { return items_[size_t(index)]; }
 
     // Where the item went: index, or the end for an index below 0 or past
-    // the end. The selection stays on the item it was on.
+    // the end; full, with nothing added, when the list holds maxCount items.
+    // The selection stays on the item it was on.
     int insert(int index, std::string text);
     // At the end, or in lstrcmpi order after the items equal to it.
     int add(std::string text, bool sorted);

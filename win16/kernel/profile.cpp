@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -58,6 +59,24 @@ unsigned leadingInteger(std::string_view text) {
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10u + (text[i] - '0');
     if (negative) value = 0u - value;
     return static_cast<std::uint16_t>(value);
+}
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// A UTF-16 file, by its mark (either byte order) or, without one, by the
+// zero high bytes of the ASCII that an INI file is mostly made of: most
+// bytes on one side of each pair are NUL and few on the other. A file of
+// Windows-1252 has NULs only where it is damaged, and then on both sides
+// alike (a file zeroed by a crash reads as empty lines, as it always did).
+bool looksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    const std::size_t units = std::min<std::size_t>(text.size(), 1024) / 2;
+    if (units == 0) return false;
+    std::array<std::size_t, 2> nuls{};  // at even, at odd offsets
+    for (std::size_t i = 0; i < 2 * units; ++i) nuls[i % 2] += text[i] == '\0';
+    const auto mostly = [units](std::size_t n) { return 4 * n >= 3 * units; };
+    const auto few = [units](std::size_t n) { return 4 * n < units; };
+    return (mostly(nuls[1]) && few(nuls[0])) || (mostly(nuls[0]) && few(nuls[1]));
 }
 
 bool hasLineBreakOrNul(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != s.npos; }
@@ -130,6 +149,10 @@ ProfileDocument::Line ProfileDocument::parseLine(std::string text, Eol eol) {
 
 ProfileDocument ProfileDocument::parse(std::string_view text) {
     ProfileDocument document;
+    // An editor that saves UTF-8 may put a mark first: left on the first
+    // line it would hide the section header there.
+    document.byteOrderMark_ = text.starts_with(kUtf8Mark);
+    if (document.byteOrderMark_) text.remove_prefix(kUtf8Mark.size());
     // A line ends at LF, CR LF or a CR alone: a file saved with CR line ends
     // (as some editors still write) reads as its lines, not as one line.
     while (!text.empty()) {
@@ -153,7 +176,7 @@ ProfileDocument ProfileDocument::parse(std::string_view text) {
 }
 
 std::string ProfileDocument::serialize() const {
-    std::string text;
+    std::string text(byteOrderMark_ ? kUtf8Mark : std::string_view());
     for (const Line& line : lines_) {
         text += line.text;
         if (line.eol == Eol::CrLf) text += "\r\n";
@@ -283,21 +306,43 @@ bool ProfileDocument::removeSection(std::string_view section) {
 
 namespace {
 
+// The length of a chain of symbolic links that the system itself follows.
+constexpr int kMaxLinks = 40;
+
+// The file a write through path replaces: path itself, or the end of its
+// chain of symbolic links, whether that file exists or not, so that a link
+// whose file is gone gets its file back instead of being replaced by one.
+// Nothing, with error ELOOP, for a chain that goes round.
+std::optional<std::string> linkTarget(std::string path, int& error) {
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (hops == kMaxLinks) {
+            error = ELOOP;
+            return std::nullopt;
+        }
+        std::error_code failed;
+        const std::filesystem::path next = std::filesystem::read_symlink(path, failed);
+        if (failed) {
+            error = failed.value();
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next.string() : (std::filesystem::path(path).parent_path() / next).string();
+    }
+}
+
 // Writes text to a new file beside path and renames it over path, so the file
 // holds either the old text or the new, never a part. Returns the new file's
 // status, or nothing, with error set to the reason, when path was left as it was.
 std::optional<struct stat> replaceFile(const std::string& path, std::string_view text, int& error) {
-    std::string target = path;
+    // Replace the file the link names, not the link.
+    const std::optional<std::string> linked = linkTarget(path, error);
+    if (!linked) return std::nullopt;
+    const std::string& target = *linked;
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        // Replace the file the link names, not the link.
-        std::error_code error;
-        const auto resolved = std::filesystem::canonical(path, error);
-        if (!error) target = resolved.string();
-    }
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        error = S_ISDIR(st.st_mode) ? EISDIR : profile_reason::notAFile;
         return std::nullopt;
     }
     // The rename needs only the folder's permission: a file that its owner
@@ -376,13 +421,16 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
     }
     if (cachedStamp_ && cachedPath_ == path && *cachedStamp_ == stampOf(st)) return FileState::Loaded;
     forget();
-    if (!S_ISREG(st.st_mode)) return unreadable(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    const auto notAFile = [&st] { return S_ISDIR(st.st_mode) ? EISDIR : profile_reason::notAFile; };
+    if (!S_ISREG(st.st_mode)) return unreadable(notAFile());
 
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without waiting: should a FIFO have taken the file's place meanwhile,
+    // its open would wait for a writer.
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : unreadable(errno);
     // The stamp of what is actually read: the name may point elsewhere by now.
     if (::fstat(fd.get(), &st) != 0) return unreadable(errno);
-    if (!S_ISREG(st.st_mode)) return unreadable(EINVAL);
+    if (!S_ISREG(st.st_mode)) return unreadable(notAFile());
     std::string text;
     text.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
@@ -395,6 +443,9 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
         }
         text.append(chunk, static_cast<std::size_t>(n));
     }
+    // Read as Windows-1252 it would be a list of NULs and letters, and a
+    // write would add lines of another encoding to it.
+    if (looksLikeUtf16(text)) return unreadable(profile_reason::notText);
     document_ = ProfileDocument::parse(text);
     cachedPath_ = path;
     cachedStamp_ = stampOf(st);
@@ -408,6 +459,11 @@ const ProfileDocument& ProfileStore::current(std::string_view path) {
     if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedPath_ == path) return document_;
     if (load(std::string(path)) == FileState::Loaded) validatedTurn_ = turn_;
     return document_;
+}
+
+int ProfileStore::readError(std::string_view path) {
+    int error = 0;
+    return load(std::string(path), &error) == FileState::Unreadable ? error : 0;
 }
 
 unsigned ProfileStore::getInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path) {

@@ -6,7 +6,9 @@
 // every line it was not asked to change byte for byte (comments, blank lines,
 // unknown lines, line endings), ends the lines it writes as the file's lines
 // end (LF, CR LF or CR), and replaces the file atomically; a file that may
-// not be written is not replaced.
+// not be written is not replaced. A UTF-8 byte-order mark before the first
+// line is not part of it and stays on a rewrite; a file in UTF-16 is no text
+// of this kind: it reads as unreadable and is never written.
 #pragma once
 
 #include <cstddef>
@@ -21,10 +23,23 @@ struct stat;
 
 namespace win16 {
 
+// Why a profile file can't be read or written: an errno value, or one of
+// these, which no errno equals.
+namespace profile_reason {
+inline constexpr int notAFile = -1;  // a FIFO, a device or a socket stands at the path
+inline constexpr int notText = -2;   // the file is in UTF-16
+}  // namespace profile_reason
+
+// The reason in Italian words, Windows-1252 ("permesso negato"), for the
+// application's boxes; "" for 0.
+std::string profileReasonText(int reason);
+
 // One INI file's text as lines, each with the meaning the profile functions
 // give it. serialize() gives back the parsed bytes exactly.
 class ProfileDocument {
 public:
+    // A UTF-8 byte-order mark at the start is kept apart from the first
+    // line, and serialize() puts it back.
     static ProfileDocument parse(std::string_view text);
     std::string serialize() const;
 
@@ -71,6 +86,7 @@ private:
 
     std::vector<Line> lines_;
     std::unordered_map<std::string, SectionIndex> sections_;  // by folded name
+    bool byteOrderMark_ = false;
 };
 
 // The profile functions over files on disk. Keeps the parsed text of the last
@@ -107,8 +123,13 @@ public:
     bool writeString(std::string_view section, std::optional<std::string_view> key,
                      std::optional<std::string_view> value, std::string_view path);
 
+    // Why the file at path can't be read, looked at now: an errno value or a
+    // profile_reason; 0 when it reads, and when there is none (that reads as
+    // an empty file).
+    int readError(std::string_view path);
+
     // Why the last writeString that returned false failed: an errno value
-    // (EISDIR when something other than a file stands at the path), 0 when
+    // (EISDIR when a folder stands at the path) or a profile_reason, 0 when
     // the syntax could not hold what was asked or no write has failed. Later
     // writes that succeed leave it as it is, so a caller that takes back what
     // it wrote before the failure can still tell why it failed.

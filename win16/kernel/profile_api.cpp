@@ -3,10 +3,13 @@
 // application knows what it was saving and tells the user in its own words,
 // asking GetLastProfileWriteError for the reason. HoldProfileWrites opens a
 // batch that the flush of Windows 3.1, WritePrivateProfileString(NULL, NULL,
-// NULL, file), writes to the disk in one replacement of the file.
+// NULL, file), writes to the disk in one replacement of the file. A file that
+// can't be read reads as a missing one; GetProfileReadError tells the
+// application why.
 #include <win16/windows.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -20,24 +23,92 @@ std::optional<std::string_view> optionalText(LPCSTR text) {
     return text ? std::optional<std::string_view>(text) : std::nullopt;
 }
 
-std::string reasonText(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM: return "permesso negato";
-        case EROFS: return "il disco è di sola lettura"_cp;
-        case ENOSPC: return "il disco è pieno"_cp;
-        case EFBIG: return "il file ha raggiunto la dimensione massima concessa";
-        case EDQUOT: return "lo spazio concesso sul disco è esaurito"_cp;
-        case EISDIR: return "al posto del file c'è una cartella"_cp;
-        case ENOENT:
-        case ENOTDIR: return "la cartella non esiste";
-        case ENAMETOOLONG: return "il nome è troppo lungo"_cp;
-        case EIO: return "errore di lettura o scrittura sul disco";
-        default: return "errore di sistema n. " + std::to_string(error);
-    }
+struct Reason {
+    int error;
+    const char* text;
+};
+
+// Every reason the profile functions can meet: those of open, read, write,
+// fsync, rename, mkstemp, fchmod, stat, access and of following links, and
+// the layer's own. A few errno names share a value on this system
+// (EWOULDBLOCK and EAGAIN, ENOTSUP and EOPNOTSUPP, EDEADLOCK and EDEADLK):
+// one row stands for both.
+constexpr auto kReasons = std::to_array<Reason>({
+    {EACCES, "permesso negato"},
+    {EPERM, "permesso negato"},
+    {EROFS, "il disco è di sola lettura"_cp},
+    {ENOSPC, "il disco è pieno"_cp},
+    {EDQUOT, "lo spazio concesso sul disco è esaurito"_cp},
+    {EFBIG, "il file ha raggiunto la dimensione massima concessa"},
+    {EOVERFLOW, "il file è troppo grande"_cp},
+    {EISDIR, "al posto del file c'è una cartella"_cp},
+    {win16::profile_reason::notAFile, "non è un file: al suo posto c'è un dispositivo o una coda"_cp},
+    {win16::profile_reason::notText, "non è un testo che il programma legge: è in UTF-16"_cp},
+    {ENOENT, "la cartella non esiste"},
+    {ENOTDIR, "la cartella non esiste"},
+    {ELOOP, "i collegamenti simbolici del percorso rimandano l'uno all'altro senza fine"},
+    {ENAMETOOLONG, "il nome è troppo lungo"_cp},
+    {EIO, "errore di lettura o scrittura sul disco"},
+    {EUCLEAN, "il file system del disco è danneggiato"_cp},
+    {EBADMSG, "il file system del disco è danneggiato"_cp},
+    {ENXIO, "il dispositivo non è disponibile"_cp},
+    {ENODEV, "il dispositivo non è disponibile"_cp},
+    {ENOMEDIUM, "nel lettore non c'è il disco"_cp},
+    {EBUSY, "il file è in uso"_cp},
+    {ETXTBSY, "il file è in uso"_cp},
+    {EAGAIN, "il file è occupato, riprovare"_cp},
+    {EINTR, "l'operazione è stata interrotta"_cp},
+    {ENOLCK, "il file è bloccato da un altro programma"_cp},
+    {EDEADLK, "il file è bloccato da un altro programma"_cp},
+    {EMFILE, "il programma ha troppi file aperti"},
+    {ENFILE, "il sistema ha troppi file aperti"},
+    {ENOMEM, "la memoria è esaurita"_cp},
+    {EMLINK, "la cartella ha troppi collegamenti"},
+    {ENOTEMPTY, "al posto del file c'è una cartella"_cp},
+    {EEXIST, "non si trova un nome libero per il file temporaneo"},
+    {EXDEV, "il file e la sua copia temporanea stanno su dischi diversi"},
+    {EOPNOTSUPP, "il file system del disco non permette l'operazione"},
+    {ENOSYS, "il file system del disco non permette l'operazione"},
+    {EINVAL, "il file system del disco non permette l'operazione"},
+    {EPIPE, "non è un file: al suo posto c'è un dispositivo o una coda"_cp},
+    {ESTALE, "il file in rete non è più disponibile"_cp},
+    {ETIMEDOUT, "il disco di rete non risponde"},
+    {EHOSTDOWN, "il disco di rete non risponde"},
+    {EHOSTUNREACH, "il disco di rete non risponde"},
+    {ENOTCONN, "il disco di rete non è collegato"_cp},
+    {ECONNRESET, "il collegamento con il disco di rete si è interrotto"_cp},
+    {ENOLINK, "il collegamento con il disco di rete si è interrotto"_cp},
+    {ECONNABORTED, "il collegamento con il disco di rete si è interrotto"_cp},
+    {ENETDOWN, "la rete non è disponibile"_cp},
+    {ENETUNREACH, "la rete non è disponibile"_cp},
+    {EREMOTEIO, "errore di lettura o scrittura sul disco di rete"},
+    {EBADF, "errore interno nell'uso del file"},
+    {EFAULT, "errore interno nell'uso del file"},
+    {ECANCELED, "l'operazione è stata annullata"_cp},
+    {EKEYEXPIRED, "la chiave del disco cifrato non è disponibile"_cp},
+    {ENOKEY, "la chiave del disco cifrato non è disponibile"_cp},
+    {ERANGE, "il nome è troppo lungo"_cp},
+});
+
+// Copied as GetPrivateProfileString copies; the count copied.
+int copyReason(const std::string& reason, LPSTR lpszReason, int cbReason) {
+    if (!lpszReason || cbReason <= 0) return 0;
+    const std::size_t count = std::min(reason.size(), static_cast<std::size_t>(cbReason - 1));
+    reason.copy(lpszReason, count);
+    lpszReason[count] = '\0';
+    return static_cast<int>(count);
 }
 
 }  // namespace
+
+std::string win16::profileReasonText(int reason) {
+    if (reason == 0) return {};
+    const auto row =
+        std::find_if(kReasons.begin(), kReasons.end(), [reason](const Reason& r) { return r.error == reason; });
+    if (row != kReasons.end()) return row->text;
+    // An errno this table has not met: still words, and the number for whoever looks into it.
+    return "errore imprevisto del sistema (codice " + std::to_string(reason) + ")";
+}
 
 UINT GetPrivateProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nDefault, LPCSTR lpszFilename) {
     if (!lpszSection || !lpszEntry || !lpszFilename) return static_cast<UINT>(nDefault);
@@ -70,11 +141,11 @@ void HoldProfileWrites(LPCSTR lpszFilename) {
 }
 
 int GetLastProfileWriteError(LPSTR lpszReason, int cbReason) {
+    return copyReason(win16::profileReasonText(win16::profileStore().lastWriteError()), lpszReason, cbReason);
+}
+
+int GetProfileReadError(LPCSTR lpszFilename, LPSTR lpszReason, int cbReason) {
     if (!lpszReason || cbReason <= 0) return 0;
-    const int error = win16::profileStore().lastWriteError();
-    const std::string reason = error != 0 ? reasonText(error) : std::string();
-    const std::size_t count = std::min(reason.size(), static_cast<std::size_t>(cbReason - 1));
-    reason.copy(lpszReason, count);
-    lpszReason[count] = '\0';
-    return static_cast<int>(count);
+    const int error = lpszFilename && *lpszFilename ? win16::profileStore().readError(lpszFilename) : 0;
+    return copyReason(win16::profileReasonText(error), lpszReason, cbReason);
 }

@@ -437,6 +437,7 @@ typedef DWORD COLORREF;
 
 #define LB_OKAY 0
 #define LB_ERR (-1)
+#define LB_ERRSPACE (-2)
 
 #define LBN_SELCHANGE 1
 #define LBN_DBLCLK 2
@@ -720,6 +721,13 @@ int GetLastProfileWriteError(LPSTR lpszReason, int cbReason);
 // flushes the batch first. Without this call every write reaches the disk
 // before it returns.
 void HoldProfileWrites(LPCSTR lpszFilename);
+
+// An addition of this layer, not a Windows function: why the profile file
+// can't be read, looked at now ("permesso negato", "al posto del file c'è una
+// cartella", a file in UTF-16), copied as GetLastProfileWriteError copies;
+// returns the count copied, 0 (and "") when the file reads or does not exist.
+// The readers give such a file's defaults, as for a missing one.
+int GetProfileReadError(LPCSTR lpszFilename, LPSTR lpszReason, int cbReason);
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2);
 int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2);
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
