@@ -332,6 +332,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"LfRemoveKey", "[s]\nk=1\nj=2\n[t]\nk=3\n", "s", "k", nullptr, "[s]\nj=2\n[t]\nk=3\n"},
         WriteCase{"LfRemoveUnterminatedKey", "[s]\nj=2\nk=1", "s", "k", nullptr, "[s]\nj=2\n"},
         WriteCase{"LfRemoveSection", "[s]\nk=1\n[t]\nx=1\n", "s", nullptr, nullptr, "[t]\nx=1\n"},
+        // A removed key that stood between a CR alone and an empty line: the two
+        // must not close up into one CR LF.
+        WriteCase{"LfRemoveKeyAfterLoneCr", "[s]\nx=1\rk=2\n\n[t]\n", "s", "k", nullptr, "[s]\nx=1\n\n[t]\n"},
+        WriteCase{"CrLfRemoveKeyAfterLoneCr", "[s]\r\nx=1\rk=2\n\n[t]\r\n", "s", "k", nullptr,
+                  "[s]\r\nx=1\r\n\n[t]\r\n"},
+        WriteCase{"RemoveKeyAfterLoneCrHeader", "[s]\rk=2\r\n\n[t]\n", "s", "k", nullptr, "[s]\r\n\n[t]\n"},
         WriteCase{"NoLineEndAtAllGivesCrLf", "[a]", "a", "z", "3", "[a]\r\nz=3\r\n"},
         WriteCase{"FirstLineEndDecides", "\n[s]\r\nk=1\r\n", "s", "j", "2", "\n[s]\r\nk=1\r\nj=2\n"},
         WriteCase{"ReplacedLineKeepsItsOwnEnd", "[s]\r\nk=1\nj=2\r\n", "s", "k", "5", "[s]\r\nk=5\nj=2\r\n"},

@@ -276,10 +276,15 @@ bool ProfileDocument::removeKey(std::string_view section, std::string_view key) 
     if (s == sections_.end() || !s->second.keys.contains(foldedKey)) return false;
     std::vector<Line> kept;
     kept.reserve(lines_.size());
+    const Eol eol = fileEol();
     bool inSection = false;
     for (Line& line : lines_) {
         if (line.kind == Kind::Section) inSection = fold(line.name) == foldedSection;
         if (inSection && line.kind == Kind::Key && fold(line.name) == foldedKey) continue;
+        // A CR alone that comes to stand before an empty LF line would read
+        // back as one CR LF, a line lost: that line then ends as the file's do.
+        if (line.text.empty() && line.eol == Eol::Lf && !kept.empty() && kept.back().eol == Eol::Cr)
+            kept.back().eol = eol;
         kept.push_back(std::move(line));
     }
     lines_ = std::move(kept);
