@@ -325,7 +325,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string what = "write [" + escaped(section) + "] " + (writtenKey ? escaped(*writtenKey) : "NULL") +
                              " = " + (writtenValue ? escaped(*writtenValue) : "NULL");
-    const bool expected = representable(section, writtenKey, writtenValue);
+    // A file the store takes for no text of its own (UTF-16) is never written.
+    const bool expected =
+        win16::profileStore().readError(path) == 0 && representable(section, writtenKey, writtenValue);
     const BOOL written = WritePrivateProfileString(section.c_str(), writtenKey ? writtenKey->c_str() : nullptr,
                                                    writtenValue ? writtenValue->c_str() : nullptr, path.c_str());
     FUZZ_REQUIRE(bool(written) == expected, (expected ? "refused: " : "accepted: ") + what);

@@ -71,7 +71,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 bool looksLikeUtf16(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
     const std::size_t units = std::min<std::size_t>(text.size(), 1024) / 2;
-    if (units == 0) return false;
+    // A few stray bytes are no evidence: the shortest data file, "[NOMEDPI]",
+    // is nine units, and a damaged file of a few bytes still reads.
+    if (units < 8) return false;
     std::array<std::size_t, 2> nuls{};  // at even, at odd offsets
     for (std::size_t i = 0; i < 2 * units; ++i) nuls[i % 2] += text[i] == '\0';
     const auto mostly = [units](std::size_t n) { return 4 * n >= 3 * units; };
