@@ -8,37 +8,17 @@
 #include <vector>
 
 #include "tests/archive/archive_fixture.h"
+#include "tests/archive/box_answers.h"
 #include "tools/calc/protector_source.h"
 
 namespace {
-
-struct Box {
-    std::string caption, text;
-};
-
-class BoxRecorder : public win16::Observer {
-public:
-    std::vector<Box> boxes;
-    void messageBoxOpened(HWND, const std::string& caption, const std::string& text, UINT) override {
-        boxes.push_back({caption, text});
-    }
-};
 
 class IndexLimitTest : public ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
         win16::sys().setObserver(&recorder_);
-        // A box that opens is answered with Enter as soon as the program waits.
-        driver->setIdleHandler([this] {
-            win16::InputEvent e;
-            e.kind = win16::InputKind::KeyDown;
-            e.vk = VK_RETURN;
-            driver->pushEvent(e);
-            e.kind = win16::InputKind::KeyUp;
-            driver->pushEvent(e);
-            return true;
-        });
+        answerBoxesWithEnter(driver);
     }
     void TearDown() override {
         win16::sys().setObserver(nullptr);

@@ -17,6 +17,7 @@
 #include "archive/archive_ids.h"
 #include "archive/select_ids.h"
 #include "tests/app/step_fixture.h"
+#include "tests/archive/box_answers.h"
 #include "win16/system.h"
 
 namespace {
@@ -29,14 +30,6 @@ std::string nameOf(int index) {
     return name;
 }
 
-class BoxRecorder : public win16::Observer {
-public:
-    std::vector<std::string> texts;
-    void messageBoxOpened(HWND, const std::string& caption, const std::string& text, UINT) override {
-        texts.push_back(caption + " | " + text);
-    }
-};
-
 class ArchiveListLimitTest : public StepTest {
 protected:
     void SetUp() override {
@@ -45,16 +38,7 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
         win16::sys().setObserver(&recorder_);
-        // A box that opens is answered with Enter as soon as the program waits.
-        driver->setIdleHandler([this] {
-            win16::InputEvent e;
-            e.kind = win16::InputKind::KeyDown;
-            e.vk = VK_RETURN;
-            driver->pushEvent(e);
-            e.kind = win16::InputKind::KeyUp;
-            driver->pushEvent(e);
-            return true;
-        });
+        answerBoxesWithEnter(driver);
     }
     void TearDown() override {
         win16::sys().setObserver(nullptr);
@@ -100,14 +84,14 @@ TEST_F(ArchiveListLimitTest, ListsWhatTheListHoldsSaysSoOnceAndFillsOnlyFromWhat
     FillProtectorList(dlg, archivePath);
 
     EXPECT_EQ(SendDlgItemMessage(dlg, IDC_PROTECTOR_LIST, CB_GETCOUNT, 0, 0), 32767);
-    EXPECT_EQ(recorder_.texts.size(), 1u);
-    EXPECT_EQ(recorder_.texts.empty() ? "" : recorder_.texts[0],
+    EXPECT_EQ(recorder_.boxes.size(), 1u);
+    EXPECT_EQ(recorder_.boxes.empty() ? "" : recorder_.boxes[0].caption + " | " + recorder_.boxes[0].text,
               std::string(ARCHIVE_INDEX_CAPTION) +
                   " | L'archivio contiene 32770 DPI, più dei 32767 che la lista può mostrare: "_cp
                   "sono elencati i primi 32767 dell'indice. Gli altri restano nel file, ma non si "
                   "possono scegliere dalla lista.");
     FillProtectorList(dlg, archivePath);
-    EXPECT_EQ(recorder_.texts.size(), 1u) << "told twice in a run";
+    EXPECT_EQ(recorder_.boxes.size(), 1u) << "told twice in a run";
 
     // The last entry the list holds is the protector of that name.
     choose(dlg, 32766);
