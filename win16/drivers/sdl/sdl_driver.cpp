@@ -12,6 +12,7 @@
 
 #include "win16/drivers/sdl/display_scale.h"
 #include "win16/drivers/sdl/keymap.h"
+#include "win16/drivers/sdl/x11_errors.h"
 #include "win16/drivers/sdl/x11_library.h"
 
 namespace win16 {
@@ -109,6 +110,9 @@ bool SdlDriver::open(std::string& error) {
     // Only KALTO_SCALE holds on both. Where the display can't hold the
     // smallest screen at the factor, frame included, the factor gives way.
     const bool x11 = std::strcmp(driver, "wayland") != 0;
+    // After SDL's own, which would end the program on the first refused
+    // request (one about a window that has just gone, say).
+    if (x11) installX11ErrorHandler();
     const int wished = chooseScale(readScaleSources(x11));
     const DisplayArea usable = usableArea(0);
     // Without a window manager no window has a frame; with one, the frame is
