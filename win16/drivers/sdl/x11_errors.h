@@ -10,8 +10,9 @@
 
 namespace win16 {
 
-// Installs the handler on the Xlib that SDL has loaded (process-wide); call
-// once SDL's X11 video driver is up, since that sets its own.
+// Installs the handler on Xlib (process-wide; the library SDL loads too).
+// Called before SDL opens the display, so that SDL's own handler passes
+// errors on to it and SDL puts it back when it shuts down, and again after.
 void installX11ErrorHandler();
 
 // What Xlib tells of a refused request, as the handler receives it.
