@@ -152,7 +152,7 @@ TEST_P(InstanceDirectoryChoice, UsesTheRuntimeDirectoryOnlyWhenPrivate) {
         ASSERT_EQ(::mkdir(xdg.c_str(), 0700), 0);
         ASSERT_EQ(::chmod(xdg.c_str(), c.xdgMode), 0);
     }
-    const auto dir = instanceDirectory(c.xdgMode != 0 ? xdg.c_str() : nullptr, tmp);
+    const auto dir = instanceDirectory(c.xdgMode != 0 ? xdg.c_str() : nullptr, tmp, base_ / "cache");
     ASSERT_TRUE(dir.has_value());
     const fs::path expected = c.expectXdg ? xdg / "kalto" : tmp / ("kalto-" + std::to_string(::geteuid()));
     EXPECT_EQ(*dir, expected);
@@ -168,15 +168,106 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstanceDirectoryChoice,
                                            DirectoryCase{"WorldWritable", 0777, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(InstanceLockTest, FallbackDirectoryTakenByAnotherShapeIsRefused) {
+// The fallback name in the shared temporary directory, made first by someone
+// else: refused, said once, and the lock goes to the user's cache folder.
+struct TakenFallback {
+    const char* name;
+    bool needsRoot;  // makes a directory of another user with chown
+    std::function<void(const fs::path& base, const fs::path& fallback)> take;
+    const char* why;
+};
+void PrintTo(const TakenFallback& c, std::ostream* os) { *os << c.name; }
+
+class TakenFallbackDirectory : public InstanceLockTest, public ::testing::WithParamInterface<TakenFallback> {};
+
+TEST_P(TakenFallbackDirectory, MovesTheLockToTheCacheFolder) {
+    const TakenFallback& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "only root can make a directory of another user";
     const fs::path tmp = base_ / "tmp";
     ASSERT_EQ(::mkdir(tmp.c_str(), 01777), 0);
-    // Someone made our fallback name a link to a directory they chose.
-    const fs::path elsewhere = base_ / "elsewhere";
-    ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
-    fs::create_directory_symlink(elsewhere, tmp / ("kalto-" + std::to_string(::geteuid())));
-    EXPECT_FALSE(instanceDirectory(nullptr, tmp).has_value());
+    const fs::path fallback = tmp / ("kalto-" + std::to_string(::geteuid()));
+    c.take(base_, fallback);
+    // The cache folder itself need not exist yet.
+    const fs::path cache = base_ / "home" / ".cache";
+    ::testing::internal::CaptureStderr();
+    const auto dir = instanceDirectory(nullptr, tmp, cache);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dir, cache / "kalto");
+    EXPECT_EQ(err, "kalto: " + fallback.native() + ": " + c.why + "; not used: the lock goes in " +
+                       (cache / "kalto").native() + "\n");
+    struct stat st {};
+    ASSERT_EQ(::lstat((cache / "kalto").c_str(), &st), 0);
+    EXPECT_EQ(whyNotPrivate(st, ::geteuid()), "");
+    // The guard works there: a second start sees the first.
+    InstanceLock first(*dir, nullptr);
+    InstanceLock second(*dir, nullptr);
+    EXPECT_EQ(first.state(), InstanceLock::State::First);
+    EXPECT_EQ(second.state(), InstanceLock::State::Second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TakenFallbackDirectory,
+                         ::testing::Values(TakenFallback{"ADirectoryOfAnotherUser", true,
+                                                         [](const fs::path&, const fs::path& fallback) {
+                                                             ASSERT_EQ(::mkdir(fallback.c_str(), 0700), 0);
+                                                             ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
+                                                         },
+                                                         "belongs to user 65534, not to this user (0)"},
+                                           TakenFallback{"ALinkToADirectoryOfTheirChoice", false,
+                                                         [](const fs::path& base, const fs::path& fallback) {
+                                                             const fs::path elsewhere = base / "elsewhere";
+                                                             ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+                                                             fs::create_directory_symlink(elsewhere, fallback);
+                                                         },
+                                                         "is a symbolic link, not a directory"},
+                                           TakenFallback{"AFile", false,
+                                                         [](const fs::path&, const fs::path& fallback) {
+                                                             std::ofstream(fallback) << "x";
+                                                         },
+                                                         "is not a directory"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InstanceLockTest, ATakenFallbackWithoutACacheFolderRunsAlone) {
+    const fs::path tmp = base_ / "tmp";
+    ASSERT_EQ(::mkdir(tmp.c_str(), 01777), 0);
+    const fs::path fallback = tmp / ("kalto-" + std::to_string(::geteuid()));
+    std::ofstream(fallback) << "x";
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(instanceDirectory(nullptr, tmp, fs::path()).has_value());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("kalto: " + fallback.native() + ": is not a directory; not used", 0), 0u) << err;
+}
+
+// The check itself, on the status lstat would give: only a real directory of
+// this user, closed to everyone else, is private.
+struct StatCase {
+    const char* name;
+    mode_t mode;
+    uid_t owner;
+    const char* why;
+};
+void PrintTo(const StatCase& c, std::ostream* os) { *os << c.name; }
+
+class PrivateDirectoryStatus : public ::testing::TestWithParam<StatCase> {};
+
+TEST_P(PrivateDirectoryStatus, IsJudgedByTypeOwnerAndMode) {
+    const StatCase& c = GetParam();
+    struct stat st {};
+    st.st_mode = c.mode;
+    st.st_uid = c.owner;
+    EXPECT_EQ(whyNotPrivate(st, 1000), c.why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrivateDirectoryStatus,
+    ::testing::Values(StatCase{"Ours", S_IFDIR | 0700, 1000, ""},
+                      StatCase{"OursWithoutWriting", S_IFDIR | 0500, 1000, ""},
+                      StatCase{"AnotherUsers", S_IFDIR | 0700, 1001, "belongs to user 1001, not to this user (1000)"},
+                      StatCase{"Roots", S_IFDIR | 0700, 0, "belongs to user 0, not to this user (1000)"},
+                      StatCase{"GroupReadable", S_IFDIR | 0750, 1000, "is open to other users (mode 0750)"},
+                      StatCase{"OthersWritableSticky", S_IFDIR | 01777, 1000, "is open to other users (mode 1777)"},
+                      StatCase{"ALink", S_IFLNK | 0777, 1000, "is a symbolic link, not a directory"},
+                      StatCase{"AFile", S_IFREG | 0600, 1000, "is not a directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Names another user could have planted ---------------------------------------
 
@@ -419,7 +510,7 @@ TEST_F(InstanceLockTest, ARefusedRuntimeDirectoryIsSaidAndTheFallbackUsed) {
     ASSERT_EQ(::mkdir(tmp.c_str(), 01777), 0);
     ASSERT_EQ(::mkdir(xdg.c_str(), 0755), 0);
     ::testing::internal::CaptureStderr();
-    const auto dir = instanceDirectory(xdg.c_str(), tmp);
+    const auto dir = instanceDirectory(xdg.c_str(), tmp, base_ / "cache");
     const std::string err = ::testing::internal::GetCapturedStderr();
     const fs::path fallback = tmp / ("kalto-" + std::to_string(::geteuid()));
     EXPECT_EQ(dir, fallback);

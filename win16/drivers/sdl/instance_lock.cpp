@@ -30,24 +30,16 @@ constexpr int kAnswerTimeoutMs = 2000;
 
 // Why the file's status shows a name that another user could have placed or
 // could use; empty when it is this user's own.
-std::string foreignOwner(const struct stat& st) {
-    if (st.st_uid == ::geteuid()) return {};
-    return "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(::geteuid()) + ")";
+std::string foreignOwner(const struct stat& st, uid_t euid = ::geteuid()) {
+    if (st.st_uid == euid) return {};
+    return "belongs to user " + std::to_string(st.st_uid) + ", not to this user (" + std::to_string(euid) + ")";
 }
 
 // Why dir is not a private directory of this user; empty when it is.
-std::string whyNotPrivate(const std::filesystem::path& dir) {
+std::string whyPathNotPrivate(const std::filesystem::path& dir) {
     struct stat st {};
     if (::lstat(dir.c_str(), &st) != 0) return std::strerror(errno);
-    if (S_ISLNK(st.st_mode)) return "is a symbolic link, not a directory";
-    if (!S_ISDIR(st.st_mode)) return "is not a directory";
-    if (std::string owner = foreignOwner(st); !owner.empty()) return owner;
-    if ((st.st_mode & 077) != 0) {
-        char mode[8];
-        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        return std::string("is open to other users (mode ") + mode + ")";
-    }
-    return {};
+    return whyNotPrivate(st, ::geteuid());
 }
 
 // One line on the standard error: a name another user may have planted is
@@ -81,35 +73,72 @@ bool waitReadable(int fd, int wakeFd, int timeoutMs) {
     }
 }
 
+// Makes dir (mode 0700) if missing; why it is not then a private directory
+// of this user, empty when it is.
+std::string makePrivate(const std::filesystem::path& dir) {
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::string("cannot be made: ") + std::strerror(errno);
+    return whyPathNotPrivate(dir);
+}
+
 }  // namespace
 
-bool ensurePrivateDirectory(const std::filesystem::path& dir) {
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-        refuse(dir, std::string("cannot be made: ") + std::strerror(errno), kRunsAlone);
-        return false;
+std::string whyNotPrivate(const struct stat& st, uid_t euid) {
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link, not a directory";
+    if (!S_ISDIR(st.st_mode)) return "is not a directory";
+    if (std::string owner = foreignOwner(st, euid); !owner.empty()) return owner;
+    if ((st.st_mode & 077) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        return std::string("is open to other users (mode ") + mode + ")";
     }
-    const std::string why = whyNotPrivate(dir);
+    return {};
+}
+
+bool ensurePrivateDirectory(const std::filesystem::path& dir) {
+    const std::string why = makePrivate(dir);
     if (!why.empty()) refuse(dir, why, kRunsAlone);
     return why.empty();
 }
 
-std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
-                                                       const std::filesystem::path& tmpBase) {
+std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir, const std::filesystem::path& tmpBase,
+                                                       const std::filesystem::path& cacheBase) {
     const std::filesystem::path fallback = tmpBase / ("kalto-" + std::to_string(::geteuid()));
-    std::filesystem::path dir = fallback;
     if (xdgRuntimeDir && *xdgRuntimeDir) {
-        const std::string why = whyNotPrivate(xdgRuntimeDir);
+        const std::string why = whyPathNotPrivate(xdgRuntimeDir);
         if (why.empty()) {
-            dir = std::filesystem::path(xdgRuntimeDir) / "kalto";
-        } else {
-            refuse(xdgRuntimeDir, why, ("not used: the lock goes in " + fallback.native()).c_str());
+            const std::filesystem::path dir = std::filesystem::path(xdgRuntimeDir) / "kalto";
+            if (!ensurePrivateDirectory(dir)) return std::nullopt;
+            return dir;
         }
+        refuse(xdgRuntimeDir, why, ("not used: the lock goes in " + fallback.native()).c_str());
     }
-    if (!ensurePrivateDirectory(dir)) return std::nullopt;
-    return dir;
+    // Anybody may make a name in the shared temporary directory first: one
+    // that is not this user's own would leave the guard to its maker, so the
+    // lock moves to the user's cache folder, which nobody else can write in.
+    const std::string why = makePrivate(fallback);
+    if (why.empty()) return fallback;
+    if (cacheBase.empty()) {
+        refuse(fallback, why, kRunsAlone);
+        return std::nullopt;
+    }
+    const std::filesystem::path cached = cacheBase / "kalto";
+    refuse(fallback, why, ("not used: the lock goes in " + cached.native()).c_str());
+    std::error_code ec;
+    std::filesystem::create_directories(cacheBase, ec);
+    if (!ensurePrivateDirectory(cached)) return std::nullopt;
+    return cached;
 }
 
-std::optional<std::filesystem::path> instanceDirectory() { return instanceDirectory(std::getenv("XDG_RUNTIME_DIR")); }
+std::optional<std::filesystem::path> instanceDirectory() {
+    std::filesystem::path cache;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') {
+        cache = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        cache = std::filesystem::path(home) / ".cache";
+    }
+    return instanceDirectory(std::getenv("XDG_RUNTIME_DIR"), "/tmp", cache);
+}
 
 InstanceLock::InstanceLock(const std::filesystem::path& dir, std::function<void()> onRaise)
     : socketPath_(dir / "raise.sock"), onRaise_(std::move(onRaise)) {

@@ -13,9 +13,12 @@
 // callback, run on the listener's own thread.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include "win16/unique_fd.h"
@@ -29,13 +32,18 @@ namespace win16 {
 // isn't, or can't be made so.
 bool ensurePrivateDirectory(const std::filesystem::path& dir);
 
+// Why a name with the status st (as lstat gives it, links not followed) is
+// not a private directory of the user euid; empty when it is.
+std::string whyNotPrivate(const struct stat& st, uid_t euid);
+
 // The directory the lock and the socket live in: xdgRuntimeDir/kalto when
 // xdgRuntimeDir is set and is a private directory of this user, otherwise
-// tmpBase/kalto-<uid> (saying so when xdgRuntimeDir is set but refused).
-// Nothing when the chosen directory is unsafe.
-std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir,
-                                                       const std::filesystem::path& tmpBase = "/tmp");
-// The same, from the environment.
+// tmpBase/kalto-<uid> when this user made it private, otherwise (another
+// user may have made that name first) cacheBase/kalto; each refusal is one
+// line on the standard error. Nothing when the chosen directory is unsafe.
+std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir, const std::filesystem::path& tmpBase,
+                                                       const std::filesystem::path& cacheBase);
+// The same, from the environment: /tmp, and $XDG_CACHE_HOME or ~/.cache.
 std::optional<std::filesystem::path> instanceDirectory();
 
 class InstanceLock {

@@ -12,6 +12,7 @@
 
 #include "win16/drivers/sdl/display_scale.h"
 #include "win16/drivers/sdl/keymap.h"
+#include "win16/drivers/sdl/x11_errors.h"
 #include "win16/drivers/sdl/x11_library.h"
 
 namespace win16 {
@@ -74,6 +75,10 @@ bool SdlDriver::open(std::string& error) {
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     }
+    // Before SDL opens the display: SDL keeps the handler it finds there and
+    // puts it back as it shuts down, when its window's requests may still be
+    // refused; with Xlib's own, that would end the program with code 1.
+    if (envSet("DISPLAY")) installX11ErrorHandler();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         // SDL says only "x11 not available", whatever the display was: the
         // user is told which display was tried, from which variable, and
@@ -109,6 +114,9 @@ bool SdlDriver::open(std::string& error) {
     // Only KALTO_SCALE holds on both. Where the display can't hold the
     // smallest screen at the factor, frame included, the factor gives way.
     const bool x11 = std::strcmp(driver, "wayland") != 0;
+    // SDL's own handler, put in place as it opened the display, passes
+    // errors on to the one it found (ours): ours comes first all the same.
+    if (x11) installX11ErrorHandler();
     const int wished = chooseScale(readScaleSources(x11));
     const DisplayArea usable = usableArea(0);
     // Without a window manager no window has a frame; with one, the frame is
