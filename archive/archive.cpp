@@ -373,22 +373,21 @@ static BOOL ReplaceInPlace(LPCSTR lpszName, LPCSTR lpszValues[PROTECTOR_VALUES],
     return FlushChange(lpszPath);
 }
 
-/* A new name: the new section gets the old one's keys in their order, the
- * eleven values with their new texts and every other key with its value
- * (the values the old section lacked after them); the index entry takes the
- * new name and the old section goes. What is not a key (a comment, a blank
- * line) has no profile call that reads it, and goes with the old section.
- * A name that differs only in letter case names the same section: that one
- * is removed first, so that the header takes the new spelling. */
+/* A new name: the old section goes, the index entry takes the new name, and
+ * the new section gets the old one's keys in their order, the eleven values
+ * with their new texts and every other key with its value (the values the
+ * old section lacked after them), all read before anything is written. What
+ * is not a key (a comment, a blank line) has no profile call that reads it,
+ * and goes with the old section. A name that differs only in letter case
+ * names the same section, whose header so takes the new spelling. */
 static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LPCSTR lpszValues[PROTECTOR_VALUES],
                    LPCSTR lpszPath) {
-    const BOOL bSameSection = NamesEqual(lpszOldName, lpszNewName);
     char szOwn[CARRIED_TEXT_LEN];
     KEYWRITE* lpWrites;
     char(*lpszTexts)[CARRIED_TEXT_LEN];
     BOOL bWritten[PROTECTOR_VALUES];
     LPSTR lpszKeys;
-    int nLength, nKeys = 0, n = 0, at, k;
+    int nLength, nKeys = 0, n = 0, t = 0, at, k;
     BOOL bDone = FALSE;
 
     lpszKeys = ReadKeyNames(lpszOldName, &nLength, lpszPath);
@@ -396,37 +395,34 @@ static BOOL Rename(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszNumber, LP
     /* Counted by the list's length, not up to its first empty name: a key
      * line "=x" has an empty name, and is carried as well. */
     for (at = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1) nKeys++;
-    lpWrites = (KEYWRITE*)malloc(sizeof(KEYWRITE) * (size_t)(nKeys + PROTECTOR_VALUES + 1));
+    lpWrites = (KEYWRITE*)malloc(sizeof(KEYWRITE) * (size_t)(nKeys + PROTECTOR_VALUES + 2));
     lpszTexts = (char(*)[CARRIED_TEXT_LEN])malloc(CARRIED_TEXT_LEN * (size_t)(nKeys + PROTECTOR_VALUES));
     if (lpWrites == NULL || lpszTexts == NULL) goto done;
 
+    SetWrite(&lpWrites[n++], lpszOldName, NULL, NULL);
+    SetWrite(&lpWrites[n++], INDEX_SECTION, lpszNumber, lpszNewName);
     for (k = 0; k < PROTECTOR_VALUES; k++) bWritten[k] = FALSE;
     for (at = 0; at < nLength; at += (int)strlen(lpszKeys + at) + 1) {
         LPCSTR lpszKey = lpszKeys + at;
         k = ValueKeyIndex(lpszKey);
         if (k >= 0) {
-            snprintf(lpszTexts[n], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
+            snprintf(lpszTexts[t], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
             bWritten[k] = TRUE;
         } else {
             /* Room for the quotes that CarriedText may put around it. */
             GetPrivateProfileString(lpszOldName, lpszKey, "", szOwn, sizeof(szOwn) - 2, lpszPath);
-            CarriedText(lpszTexts[n], szOwn);
+            CarriedText(lpszTexts[t], szOwn);
         }
-        SetWrite(&lpWrites[n], lpszNewName, k >= 0 ? ProtectorKeys[k] : lpszKey, lpszTexts[n]);
-        n++;
+        SetWrite(&lpWrites[n++], lpszNewName, k >= 0 ? ProtectorKeys[k] : lpszKey, lpszTexts[t++]);
     }
     for (k = 0; k < PROTECTOR_VALUES; k++)
         if (!bWritten[k]) {
-            snprintf(lpszTexts[n], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
-            SetWrite(&lpWrites[n], lpszNewName, ProtectorKeys[k], lpszTexts[n]);
-            n++;
+            snprintf(lpszTexts[t], VALUE_TEXT_LEN + 1, "%s", lpszValues[k]);
+            SetWrite(&lpWrites[n++], lpszNewName, ProtectorKeys[k], lpszTexts[t++]);
         }
-    SetWrite(&lpWrites[n++], INDEX_SECTION, lpszNumber, lpszNewName);
 
     HoldProfileWrites(lpszPath);
-    if (bSameSection) WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath);
     WriteKeys(lpWrites, n, lpszPath);
-    if (!bSameSection) WritePrivateProfileString(lpszOldName, NULL, NULL, lpszPath);
     bDone = FlushChange(lpszPath);
 done:
     free(lpWrites);
@@ -452,7 +448,7 @@ BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
     return Rename(lpszOldName, lpszNewName, szNumber, lpszValues, lpszPath);
 }
 
-/* The index entry goes, then the section. */
+/* The section goes, then the index entry. */
 BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
     KEYWRITE writes[2];
     char szNumber[NUMBER_TEXT_LEN];
@@ -461,8 +457,8 @@ BOOL DeleteProtector(LPCSTR lpszName, LPCSTR lpszPath) {
     i = FindProtectorIndex(lpszName, lpszPath);
     if (i == 0) return TRUE;
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
-    SetWrite(&writes[0], INDEX_SECTION, szNumber, NULL);
-    SetWrite(&writes[1], lpszName, NULL, NULL);
+    SetWrite(&writes[0], lpszName, NULL, NULL);
+    SetWrite(&writes[1], INDEX_SECTION, szNumber, NULL);
     HoldProfileWrites(lpszPath);
     WriteKeys(writes, 2, lpszPath);
     return FlushChange(lpszPath);

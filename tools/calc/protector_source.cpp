@@ -2,11 +2,10 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
+#include <string>
 
 #include "archive/archive.h"
 #include "tools/calc/text_utils.h"
@@ -21,49 +20,12 @@ namespace {
 constexpr int kNameBuffer = PROTECTOR_NAME_LEN + 1;
 constexpr int kValueBuffer = VALUE_TEXT_LEN + 1;
 
-// What the profile functions would make of the file's lines, judged here
-// from its bytes: they read an empty file, a foreign one and a missing one
-// alike, as one without sections. A byte order mark is allowed for, and a
-// file in UTF-16 is looked at through the low bytes of its characters
-// (the section's name is ASCII).
-struct Outline {
-    bool blank = true;   // nothing but blanks and line ends
-    bool index = false;  // a [NOMEDPI] header
-};
-
-Outline OutlineOf(std::string_view bytes) {
-    std::string narrow;
-    if (const char* order = Utf16ByteOrder(bytes)) {
-        const size_t low = std::strcmp(order, "little-endian") == 0 ? 0 : 1;
-        const bool mark = static_cast<unsigned char>(bytes[0]) >= 0xFE;
-        for (size_t i = mark ? 2 : 0; i + 1 < bytes.size(); i += 2) {
-            const char c = bytes[i + low], other = bytes[i + 1 - low];
-            narrow += other == 0 ? c : '?';
-        }
-        bytes = narrow;
-    } else if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
-    }
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    Outline outline;
-    while (!bytes.empty()) {
-        const size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
-        const std::string_view line = bytes.substr(0, end);
-        const size_t first = line.find_first_not_of(kBlanks);
-        if (first != std::string_view::npos) {
-            outline.blank = false;
-            if (line[first] == '[') {
-                std::string name(line.substr(first + 1, line.find(']', first) - first - 1));
-                while (!name.empty() && kBlanks.find(name.back()) != std::string_view::npos) name.pop_back();
-                name.erase(0, std::min(name.find_first_not_of(kBlanks), name.size()));
-                for (char& c : name)
-                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-                outline.index |= name == "NOMEDPI";
-            }
-        }
-        bytes.remove_prefix(std::min(end + 1, bytes.size()));
-    }
-    return outline;
+// Why the layer can't read the file, in kalto-calc's words.
+std::string UnreadableBecause(int why) {
+    if (why == win16::profile_reason::notText)
+        return "the file is in UTF-16, which neither Kalto nor kalto-calc reads: save it in Windows-1252";
+    if (why == win16::profile_reason::notAFile) return "not a regular file";
+    return std::strerror(why);
 }
 
 double LactOf(win16::ProfileStore& store, const std::string& path) {
@@ -83,30 +45,23 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
         *error = InputError{path, 1, 1, std::string("cannot open the data file: ") + std::strerror(why)};
         return false;
     }
-    std::string bytes;
-    char chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof(chunk), probe)) > 0) bytes.append(chunk, n);
-    const bool readError = std::ferror(probe) != 0;
-    const int readErrno = errno;
     std::fclose(probe);
-    if (readError) {
-        *error = InputError{path, 0, 0, std::string("cannot read the data file: ") + std::strerror(readErrno)};
-        return false;
-    }
-    const Outline outline = OutlineOf(bytes);
-    if (outline.blank) {
-        *error = InputError{path, 0, 0, "the data file is empty"};
-        return false;
-    }
-    if (!outline.index) {
-        *error = InputError{path, 0, 0, "no [NOMEDPI] section (the index of the protectors): not a Kalto data file"};
-        return false;
-    }
 
     // One store for the whole reading: it parses the file once and answers
-    // every look-up from its copy.
+    // every look-up from its copy. What it can't read, or finds no archive
+    // in, would read as an empty one.
     win16::ProfileStore store;
+    if (const int why = store.readError(path)) {
+        *error = InputError{path, 0, 0, "cannot read the data file: " + UnreadableBecause(why)};
+        return false;
+    }
+    if (!store.hasSection("NOMEDPI", path)) {
+        *error = InputError{path, 0, 0,
+                            store.blank(path) ? "the data file is empty"
+                                              : "no [NOMEDPI] section (the index of the protectors): not a Kalto "
+                                                "data file"};
+        return false;
+    }
     data->actionLevel = LactOf(store, path);
     data->protectors.clear();
     // The entries the archive reads: an Ultimo past 65535 stops at 65535.

@@ -209,6 +209,16 @@ const std::string* ProfileDocument::find(std::string_view section, std::string_v
     return k == s->second.keys.end() ? nullptr : &lines_[k->second].value;
 }
 
+bool ProfileDocument::hasSection(std::string_view section) const {
+    const auto s = sections_.find(fold(trim(section)));
+    return s != sections_.end() && !s->second.headers.empty();
+}
+
+bool ProfileDocument::blank() const {
+    return std::all_of(lines_.begin(), lines_.end(),
+                       [](const Line& line) { return line.text.find_first_not_of(" \t\v\f") == std::string::npos; });
+}
+
 std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
     std::vector<std::string> names;
     const auto s = sections_.find(fold(trim(section)));
@@ -467,6 +477,12 @@ const ProfileDocument& ProfileStore::current(std::string_view path) {
     if (load(std::string(path)) == FileState::Loaded) validatedTurn_ = turn_;
     return document_;
 }
+
+bool ProfileStore::hasSection(std::string_view section, std::string_view path) {
+    return current(path).hasSection(section);
+}
+
+bool ProfileStore::blank(std::string_view path) { return current(path).blank(); }
 
 int ProfileStore::readError(std::string_view path) {
     int error = 0;

@@ -49,6 +49,10 @@ public:
     const std::string* find(std::string_view section, std::string_view key) const;
     // Distinct key names of the section, in file order, as spelled in the file.
     std::vector<std::string> keys(std::string_view section) const;
+    // Whether a header of that name stands in the file (with keys or none).
+    bool hasSection(std::string_view section) const;
+    // Whether the file holds nothing but blanks and line ends.
+    bool blank() const;
 
     // Each returns whether the text changed.
     // Replaces the key's line in place (keeping the file's spelling of the
@@ -127,6 +131,12 @@ public:
     // profile_reason; 0 when it reads, and when there is none (that reads as
     // an empty file).
     int readError(std::string_view path);
+
+    // Whether the file holds a header of that name, and whether it holds
+    // nothing but blanks: what tells an empty archive ("[NOMEDPI]" alone)
+    // from an empty file or another program's.
+    bool hasSection(std::string_view section, std::string_view path);
+    bool blank(std::string_view path);
 
     // Why the last writeString that returned false failed: an errno value
     // (EISDIR when a folder stands at the path) or a profile_reason, 0 when

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DataCase{"Empty", "", "the data file is empty"},
                       DataCase{"BlankLines", "\r\n  \r\n\t\n", "the data file is empty"},
                       DataCase{"MarkOnly", "\xEF\xBB\xBF", "the data file is empty"},
-                      DataCase{"Utf16MarkOnly", "\xFF\xFE", "the data file is empty"},
+
                       DataCase{"OtherSectionsOnly", "[SETTINGS]\r\nLact=90\r\n",
                                "no [NOMEDPI] section (the index of the protectors): not a Kalto data file"},
                       DataCase{"NotAnIniFile", "name,LAeq\nA,90\n",
@@ -69,8 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DataCase{"IndexAfterOtherSections", "[SETTINGS]\nLact=90\n[NOMEDPI]\nUltimo=0\n", ""},
                       DataCase{"IndexInAnyCaseWithBlanks", "  [ nomedpi ]  ; the index\rUltimo=0\r", ""},
                       DataCase{"IndexAfterAUtf8Mark", "\xEF\xBB\xBF[NOMEDPI]\r\n", ""},
-                      DataCase{"IndexInUtf16", "\xFF\xFE[\0N\0O\0M\0E\0D\0P\0I\0]\0\r\0\n\0"sv, ""},
-                      DataCase{"IndexInUtf16BigEndian", "\xFE\xFF\0[\0N\0O\0M\0E\0D\0P\0I\0]"sv, ""}));
+                      // The program can't read a data file in UTF-16 (it opens it as an empty
+                      // archive and says so), and kalto-calc doesn't pretend to.
+                      DataCase{"Utf16MarkOnly", "\xFF\xFE",
+                               "cannot read the data file: the file is in UTF-16, which neither Kalto nor kalto-calc "
+                               "reads: save it in Windows-1252"},
+                      DataCase{"IndexInUtf16", "\xFF\xFE[\0N\0O\0M\0E\0D\0P\0I\0]\0\r\0\n\0"sv,
+                               "cannot read the data file: the file is in UTF-16, which neither Kalto nor kalto-calc "
+                               "reads: save it in Windows-1252"},
+                      DataCase{"IndexInUtf16BigEndian", "\xFE\xFF\0[\0N\0O\0M\0E\0D\0P\0I\0]"sv,
+                               "cannot read the data file: the file is in UTF-16, which neither Kalto nor kalto-calc "
+                               "reads: save it in Windows-1252"}));
 
 TEST_F(InputFiles, AnEmptyArchiveIsToldAndGivesNoRows) {
     const std::string db = write("k.db", "[NOMEDPI]\r\nUltimo=2\r\n1=\r\n");
