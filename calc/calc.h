@@ -68,6 +68,16 @@ double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
  * leaves more than 85 dB(A) and H 85 dB(A) or less. */
 BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, double* earLevel);
 
+/* The noise classes of the HML check, and the class a noise's levels make
+ * by the definition its step's buttons state: L when LCeq - LAeq is more
+ * than 5 dB, HM when it is 5 dB or less. NOISE_CLASS_UNKNOWN when either
+ * level is missing (0): then only the user can say. */
+#define NOISE_CLASS_UNKNOWN (-1)
+#define NOISE_CLASS_HM 0
+#define NOISE_CLASS_L 1
+#define NOISE_CLASS_BREAK 5.0
+int NoiseClassOfLevels(double laeq, double lceq);
+
 /* Step 11: the word that rates a level at the ear against the action level. */
 LPCSTR RatingWord(double earLevel, double actionLevel);
 

@@ -101,7 +101,7 @@ void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const Protec
 /* The place of a row's range in the order, best first: the ranges drawn by
  * the same comparisons as RatingWord's, so that a row's place and its word
  * never disagree. */
-static int RankOf(const COMPARISONROW* row, double actionLevel) {
+int ComparisonRank(const COMPARISONROW* row, double actionLevel) {
     double l = row->earLevel;
 
     switch (row->status) {
@@ -117,12 +117,26 @@ static int RankOf(const COMPARISONROW* row, double actionLevel) {
     return 3;                             /* too high a protection */
 }
 
+/* A level in the middle of each rated rank, from the rank's own bounds. */
+static const double RankLevelBelowAction[COMPARISON_RATED_RANKS] = {7.5, 2.5, 12.5, 20.0, -5.0};
+static const int RankStatus[COMPARISON_RANKS - COMPARISON_RATED_RANKS] = {CMP_NOT_EVALUABLE, CMP_TOO_LOW,
+                                                                          CMP_INVALID_DATA, CMP_MISSING_DATA};
+
+LPCSTR ComparisonRankWord(int rank, double actionLevel) {
+    if (rank < COMPARISON_RATED_RANKS) return RatingWord(actionLevel - RankLevelBelowAction[rank], actionLevel);
+    return StatusWords[RankStatus[rank - COMPARISON_RATED_RANKS]];
+}
+
+BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel) {
+    return ComparisonRank(row, actionLevel) < COMPARISON_SUITED_RANKS;
+}
+
 static double SortActionLevel;
 
 static int CompareRows(const void* a, const void* b) {
     const COMPARISONROW* x = (const COMPARISONROW*)a;
     const COMPARISONROW* y = (const COMPARISONROW*)b;
-    int rx = RankOf(x, SortActionLevel), ry = RankOf(y, SortActionLevel);
+    int rx = ComparisonRank(x, SortActionLevel), ry = ComparisonRank(y, SortActionLevel);
     double dx, dy;
 
     if (rx != ry) return rx < ry ? -1 : 1;

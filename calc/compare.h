@@ -53,3 +53,21 @@ void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const Protec
  * low, those with invalid data and last those that lack data (the order in
  * which the step would stop them, the characters before the zeros). */
 void SortComparison(COMPARISONROW* rows, int count, double actionLevel);
+
+/* The place of a row's group in that order, 0 the best: COMPARISON_RANKS
+ * of them, the rated ones first (good, acceptable just under the action
+ * level, acceptable 10 to 15 dB under it, too high, insufficient), then
+ * the rows without a level in the order above. */
+#define COMPARISON_RANKS 9
+#define COMPARISON_RATED_RANKS 5
+int ComparisonRank(const COMPARISONROW* row, double actionLevel);
+
+/* The word every row of a rank shows. */
+LPCSTR ComparisonRankWord(int rank, double actionLevel);
+
+/* TRUE when the row's protection is one the rating accepts, the first
+ * COMPARISON_SUITED_RANKS: good or acceptable, neither too high nor
+ * insufficient nor without a level. The first row of a list that does is
+ * its best suited protector. */
+#define COMPARISON_SUITED_RANKS 3
+BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel);

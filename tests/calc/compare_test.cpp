@@ -265,4 +265,51 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"None", 85, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- the ranks of the order and their words --------------------------------------------
+
+struct RankCase {
+    const char* name;
+    int status;
+    double earLevel;  // against an action level of 85
+    int rank;
+    bool suits;
+    const char* word;  // of a row without a level; a rated row's is RatingWord's
+};
+void PrintTo(const RankCase& c, std::ostream* os) { *os << c.name; }
+
+class ComparisonRanks : public ::testing::TestWithParam<RankCase> {};
+
+// The word of a rank is the one its rows show, and a suited row is one the
+// rating accepts.
+TEST_P(ComparisonRanks, AgreeWithTheRowsWord) {
+    const RankCase& c = GetParam();
+    COMPARISONROW row{};
+    if (c.status == CMP_RATED) {
+        NOISERECORD noise{};
+        ProtectorRecord protector{};
+        noise.lceq = c.earLevel + 20.0;
+        protector.SNR = 20.0;
+        EvaluateProtector(METHOD_SNR, &noise, &protector, 85.0, 0, &row);
+    } else {
+        row.status = c.status;
+        row.rating = c.word;
+    }
+    EXPECT_EQ(ComparisonRank(&row, 85.0), c.rank);
+    EXPECT_STREQ(ComparisonRankWord(c.rank, 85.0), row.rating);
+    EXPECT_EQ(ComparisonRowSuits(&row, 85.0) != FALSE, c.suits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ComparisonRanks,
+                         ::testing::Values(RankCase{"Good", CMP_RATED, 78, 0, true, nullptr},
+                                           RankCase{"GoodAtItsLowerEdge", CMP_RATED, 80, 0, true, nullptr},
+                                           RankCase{"AcceptableUnderTheLevel", CMP_RATED, 85, 1, true, nullptr},
+                                           RankCase{"AcceptableFarUnder", CMP_RATED, 75, 2, true, nullptr},
+                                           RankCase{"TooHigh", CMP_RATED, 70, 3, false, nullptr},
+                                           RankCase{"Insufficient", CMP_RATED, 86, 4, false, nullptr},
+                                           RankCase{"NotEvaluable", CMP_NOT_EVALUABLE, 0, 5, false,
+                                                    CMP_NOT_EVALUABLE_WORD},
+                                           RankCase{"TooLow", CMP_TOO_LOW, 0, 6, false, CMP_TOO_LOW_WORD},
+                                           RankCase{"InvalidData", CMP_INVALID_DATA, 0, 7, false, CMP_INVALID_WORD},
+                                           RankCase{"MissingData", CMP_MISSING_DATA, 0, 8, false, CMP_MISSING_WORD}));
+
 }  // namespace

@@ -1,6 +1,7 @@
 // kalto-calc: noises against hearing protectors without the wizard, for
 // surveys and scripts. Every level comes from the functions the wizard's
 // steps call.
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/kalto.h"
+#include "report/report_time.h"
 #include "tools/calc/calc_options.h"
 #include "tools/calc/evaluation.h"
 #include "tools/calc/html_report.h"
@@ -52,6 +54,27 @@ int Fail(const InputError& error, bool commandLine) {
     std::fprintf(stderr, "%s\n", error.message().c_str());
     if (commandLine) std::fputs("kalto-calc --help lists the options.\n", stderr);
     return 2;
+}
+
+ReportRun DescribeRun(const CalcOptions& options, const std::string& dataFile, std::vector<std::string> commandLine) {
+    struct tm when;
+    if (options.date) {
+        when = *options.date;
+    } else {
+        const time_t now = time(nullptr);
+        localtime_r(&now, &when);
+    }
+    char whenText[REPORT_TIME_LEN];
+    FormatReportTime(whenText, &when);
+    ReportRun run;
+    run.when = whenText;
+    run.noiseFile = options.noiseFile;
+    run.dataFile = dataFile;
+    run.protectorsFromFile = !options.protector;
+    run.levelGiven = options.level.has_value();
+    for (CalcMethod method : options.methods) run.hmlCheck |= method == METHOD_HML_CHECK;
+    run.commandLine = std::move(commandLine);
+    return run;
 }
 
 }  // namespace
@@ -104,7 +127,14 @@ int main(int argc, char** argv) {
     Progress progress(noises.size());
     auto tell = [&](size_t done) { progress(done); };
     if (options.format == Format::Html) {
-        HtmlReport report(noises, data.protectors, evaluation.actionLevel, out);
+        // The summary opens the page, so the lists are gone through twice:
+        // once for it, once for the page.
+        SurveySummary summary(evaluation.actionLevel);
+        progress.phase("summing up, ");
+        Evaluate(evaluation, summary, tell);
+        progress.phase("writing, ");
+        const ReportRun run = DescribeRun(options, dataFile, std::vector<std::string>(argv, argv + argc));
+        HtmlReport report(noises, data.protectors, run, summary, out);
         report.begin();
         Evaluate(evaluation, report, tell);
         report.end();

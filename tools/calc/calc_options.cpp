@@ -10,7 +10,8 @@ namespace kalto_calc {
 
 const char kCalcUsage[] =
     "usage: kalto-calc [NOISE] [PROTECTORS] [--method M] [--level DBA] [--hml-class hm|l]\n"
-    "                  [--format text|csv|json|markdown|html] [--separator ','|';'] [--strict]\n"
+    "                  [--format text|csv|json|markdown|html] [--separator ','|';'] [--date D]\n"
+    "                  [--strict]\n"
     "\n"
     "Evaluates noises against hearing protectors by the methods of Kalto's wizard and\n"
     "rates each level at the ear against the action level, as the result step does.\n"
@@ -26,8 +27,10 @@ const char kCalcUsage[] =
     "                     a level that looks split off by a decimal comma is warned of\n"
     "                     (FILE:LINE:COLUMN: warning: ...) and still read: one under 20 dB,\n"
     "                     or an LCeq more than 2 dB under the LAeq (C weighting is nowhere\n"
-    "                     more than 2 dB under A weighting). A file none of whose lines\n"
-    "                     holds a level is told \"no noise to evaluate\".\n"
+    "                     more than 2 dB under A weighting). In either file, so is a class\n"
+    "                     that the row's LAeq and LCeq contradict (L is LCeq - LAeq over\n"
+    "                     5 dB). A file none of whose lines holds a level is told \"no noise\n"
+    "                     to evaluate\".\n"
     "  --laeq DBA, --lceq DBC, --octave N125,N250,N500,N1k,N2k,N4k,N8k\n"
     "                     one noise; its name in the output is empty.\n"
     "\n"
@@ -61,13 +64,21 @@ const char kCalcUsage[] =
     "                     85 without one, as at the program's start.\n"
     "  --hml-class hm|l   the HML check's class of noise where the file gives none; hm by default.\n"
     "  --format F         text (an aligned table, the default), csv, json, markdown, or\n"
-    "                     html: a report of the survey to print, a section per noise with\n"
+    "                     html: a report of the survey to print, in Windows-1252 as Kalto's\n"
+    "                     own report: its date, input files and command line; a summary,\n"
+    "                     per noise and method the best suited protector (the first of the\n"
+    "                     list when it is rated good or acceptable) and how many protectors\n"
+    "                     each rating has; warnings (a class the levels contradict, a name\n"
+    "                     the archive cuts to 64 characters); then a section per noise with\n"
     "                     its data and per method its protectors with the comparison's\n"
-    "                     picture, in Windows-1252 as Kalto's own report.\n"
+    "                     picture.\n"
     "  --separator S      with csv: ',' (decimal points, the default) or ';' (decimal commas,\n"
     "                     a byte order mark, and cells that a spreadsheet would take for a\n"
     "                     formula prefixed by ', for a spreadsheet in an Italian locale).\n"
-    "  --strict           a level warned of in the noise file is an error.\n"
+    "  --date \"YYYY-MM-DD HH:MM\"\n"
+    "                     with html: the moment the report is dated with, a local time (by\n"
+    "                     default now); the report shows its command line, this option too.\n"
+    "  --strict           a level or a class warned of in the noise file is an error.\n"
     "  --help, --version\n"
     "\n"
     "One row per noise, method and protector: the noises in their order, for each the\n"
@@ -216,6 +227,14 @@ struct Parser {
             double level;
             if (!value(name, arg) || !levels(name, 1, &level)) return false;
             options->level = level;
+        } else if (name == "--date") {
+            if (!value(name, arg)) return false;
+            struct tm when;
+            int bad = 0;
+            if (!ParseReportDate(valueText, &when, &bad))
+                return fail(valueColumn + bad - 1,
+                            "--date is \"YYYY-MM-DD HH:MM\", a day and time that exist, not \"" + valueText + "\"");
+            options->date = when;
         } else if (name == "--hml-class") {
             if (!value(name, arg)) return false;
             if (valueText == "hm" || valueText == "HM")
@@ -244,6 +263,51 @@ struct Parser {
 
 }  // namespace
 
+bool ParseReportDate(const std::string& text, struct tm* when, int* badColumn) {
+    // Each field: where it starts, its digits, its range.
+    struct Field {
+        size_t at, digits;
+        int low, high;
+        int* value;
+    };
+    std::memset(when, 0, sizeof(*when));
+    int year = 0, month = 0;
+    const Field fields[] = {{0, 4, 1, 9999, &year},
+                            {5, 2, 1, 12, &month},
+                            {8, 2, 1, 31, &when->tm_mday},
+                            {11, 2, 0, 23, &when->tm_hour},
+                            {14, 2, 0, 59, &when->tm_min}};
+    static const char kShape[] = "0000-00-00 00:00";
+    for (size_t i = 0; i < sizeof(kShape) - 1; i++) {
+        const char c = i < text.size() ? text[i] : '\0';
+        const bool fits = kShape[i] == '0' ? c >= '0' && c <= '9' : c == kShape[i] || (i == 10 && c == 'T');
+        if (!fits) {
+            *badColumn = static_cast<int>(i) + 1;
+            return false;
+        }
+    }
+    if (text.size() > sizeof(kShape) - 1) {
+        *badColumn = static_cast<int>(sizeof(kShape));
+        return false;
+    }
+    for (const Field& f : fields) {
+        *f.value = std::stoi(text.substr(f.at, f.digits));
+        if (*f.value < f.low || *f.value > f.high) {
+            *badColumn = static_cast<int>(f.at) + 1;
+            return false;
+        }
+    }
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (when->tm_mday > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        *badColumn = 9;
+        return false;
+    }
+    when->tm_year = year - 1900;
+    when->tm_mon = month - 1;
+    return true;
+}
+
 bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions* options, InputError* error) {
     *options = CalcOptions();
     options->methods.assign(std::begin(kAllMethods), std::end(kAllMethods));
@@ -265,6 +329,7 @@ bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions* options
         return fail("give the protectors either as a data file (--db) or as one protector (--snr, --hml, --bands)");
     if (p.seen.count("--separator") && options->format != Format::Csv)
         return fail("--separator goes with --format csv");
+    if (options->date && options->format != Format::Html) return fail("--date goes with --format html");
     if (options->noise) {
         options->noise->levels.hmlClassL = options->classL;
         if (options->methodGiven && !NoiseFitsMethod(options->methods[0], &options->noise->levels))

@@ -1,6 +1,8 @@
 // kalto-calc's command line.
 #pragma once
 
+#include <time.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +28,15 @@ struct CalcOptions {
     bool classL = false;          // --hml-class
     Format format = Format::Text;
     char separator = ',';
-    bool strict = false;  // --strict: a likely mistake in the noise file is an error
+    bool strict = false;            // --strict: a likely mistake in the noise file is an error
+    std::optional<struct tm> date;  // --date: the moment the report is of; by default now
 };
+
+// A --date value, "YYYY-MM-DD HH:MM" (or with a T between), a local time as
+// `date '+%F %R'` prints it, into *when (only its date and time fields set).
+// FALSE, with *badColumn (1-based), for another text or a day the calendar
+// lacks.
+bool ParseReportDate(const std::string& text, struct tm* when, int* badColumn);
 
 // args are the arguments after the program's name. A fault is told as
 // "command line:N:C: ..." with N the argument's place (1 for the first) and

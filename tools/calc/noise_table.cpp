@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "app/kalto.h"
+#include "report/layout.h"
 #include "tools/calc/level_text.h"
 #include "tools/calc/text_utils.h"
 
@@ -160,6 +162,19 @@ std::vector<std::string> Utf8Lines(std::string_view text) {
 
 }  // namespace
 
+bool ClassDisagrees(const NOISERECORD& levels) {
+    const int implied = NoiseClassOfLevels(levels.laeq, levels.lceq);
+    return implied != NOISE_CLASS_UNKNOWN && (implied == NOISE_CLASS_L) != (levels.hmlClassL != FALSE);
+}
+
+std::string ClassDisagreement(const NOISERECORD& levels) {
+    char difference[LEVEL_TEXT_LEN];
+    LevelText(difference, levels.lceq - levels.laeq);
+    return std::string("class \"") + (levels.hmlClassL ? "L" : "HM") + "\" disagrees with the levels: LCeq - LAeq is " +
+           difference + " dB, which is class " + (levels.hmlClassL ? "HM (5 dB or less)" : "L (more than 5 dB)") +
+           "; the HML check takes the class given";
+}
+
 bool ParseNoiseTable(std::string_view text, const std::string& file, const NoiseReading& how,
                      std::vector<Noise>* noises, std::vector<InputError>* notes, InputError* error) {
     auto fail = [&](int line, int column, std::string what) {
@@ -217,6 +232,7 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, const Noise
         noise.levels.hmlClassL = how.defaultClassL;
         noise.line = lineNumber;
         double values[kColumns] = {};
+        int classColumn = 0;
         for (size_t c = 0; c < cells.size(); c++) {
             const Cell& cell = cells[c];
             const int column = columns[c];
@@ -233,6 +249,7 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, const Noise
                     return fail(lineNumber, cell.column, "class \"" + Trimmed(cell.text) + "\" is neither HM nor L");
                 noise.levels.hmlClassL = value == "L";
                 noise.classGiven = true;
+                classColumn = cell.column;
                 continue;
             }
             const ParsedLevel level = ParseLevel(cell.text, decimalComma);
@@ -254,6 +271,9 @@ bool ParseNoiseTable(std::string_view text, const std::string& file, const Noise
         for (const Suspicion& suspicion :
              decimalComma ? std::vector<Suspicion>() : SuspectLevels(cells, columns, values))
             if (!suspect(lineNumber, cells[suspicion.cell].column, suspicion.what)) return false;
+        if (noise.classGiven && ClassDisagrees(noise.levels) &&
+            !suspect(lineNumber, classColumn, ClassDisagreement(noise.levels)))
+            return false;
         for (int column = kLaeq; column < kClass; column++) anyLevel |= values[column] > 0;
         noises->push_back(std::move(noise));
     }

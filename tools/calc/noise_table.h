@@ -21,6 +21,11 @@ struct Noise {
     int line = 0;             // in its file, 0 for a noise from options
 };
 
+// TRUE when the noise's LAeq and LCeq make the other class than the one
+// the HML check takes for it; and what is wrong, as a message says it.
+bool ClassDisagrees(const NOISERECORD& levels);
+std::string ClassDisagreement(const NOISERECORD& levels);
+
 // How a noise file is read.
 struct NoiseReading {
     bool defaultClassL = false;  // the class of the noises whose class cell is empty
@@ -35,8 +40,9 @@ struct NoiseReading {
 // not, Windows-1252 (as older spreadsheets save it); a file in UTF-16 is an
 // error. In a comma file a level that a decimal comma may have split from
 // its number is a warning (an error when strict): one under 20 dB, or an
-// LCeq more than 2 dB under the LAeq. A file without a noise that holds a
-// level gets a note. Warnings and notes go to *notes, finished messages.
+// LCeq more than 2 dB under the LAeq. So is a class cell that its row's
+// LAeq and LCeq contradict. A file without a noise that holds a level gets
+// a note. Warnings and notes go to *notes, finished messages.
 bool ParseNoiseTable(std::string_view text, const std::string& file, const NoiseReading& how,
                      std::vector<Noise>* noises, std::vector<InputError>* notes, InputError* error);
 

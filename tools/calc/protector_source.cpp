@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "archive/archive.h"
 #include "tools/calc/text_utils.h"
@@ -17,8 +19,9 @@ namespace kalto_calc {
 namespace {
 
 // The archive's own sizes: an index entry holds 64 characters, a value text 7.
-constexpr int kNameBuffer = PROTECTOR_NAME_LEN + 1;
 constexpr int kValueBuffer = VALUE_TEXT_LEN + 1;
+// An entry is read whole, up to this, to tell when the archive cuts it.
+constexpr int kEntryBuffer = 1 << 16;
 
 // Why the layer can't read the file, in kalto-calc's words.
 std::string UnreadableBecause(int why) {
@@ -75,13 +78,19 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
                      "hold; only entries 1 to 65535 are read\n",
                      Escaped(path).c_str(), Escaped(Cp1252ToUtf8(lastText)).c_str());
     }
-    char key[8], name[kNameBuffer], value[kValueBuffer];
+    char key[8], value[kValueBuffer];
+    std::vector<char> entry(kEntryBuffer);
     for (DWORD i = 1; i <= last; i++) {
         std::snprintf(key, sizeof(key), "%u", static_cast<unsigned>(i));
-        if (store.getString("NOMEDPI", key, "", name, sizeof(name), path) <= 0) continue;
+        const int length = store.getString("NOMEDPI", key, "", entry.data(), kEntryBuffer, path);
+        if (length <= 0) continue;
         Protector protector;
         std::memset(&protector.record, 0, sizeof(protector.record));
-        std::memcpy(protector.record.name, name, sizeof(name));
+        // What the archive's 64 characters hold of the entry names the
+        // protector and its section, as in the program.
+        const char* name = protector.record.name;
+        std::memcpy(protector.record.name, entry.data(), std::min(length, PROTECTOR_NAME_LEN));
+        if (length > PROTECTOR_NAME_LEN) protector.fullName = Cp1252ToUtf8(std::string_view(entry.data(), length));
         for (int k = 0; k < PROTECTOR_VALUES; k++) {
             store.getString(name, ProtectorKeys[k], "", value, sizeof(value), path);
             SetProtectorValue(&protector.record, k, ArchiveValueAsRead(value));

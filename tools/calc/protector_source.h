@@ -14,6 +14,9 @@ namespace kalto_calc {
 struct Protector {
     ProtectorRecord record;  // the values as a method step would read them
     std::string name;        // UTF-8
+    // The index entry whole (UTF-8) when it is longer than the 64 characters
+    // the archive reads of it, and so name is its start; else empty.
+    std::string fullName;
 };
 
 struct DataFile {

@@ -126,6 +126,54 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MethodTheNoiseLacks",
                   {"--laeq", "90", "--method", "snr", "--snr", "20"},
                   "command line:1:1: the noise lacks what --method snr needs (a level that is missing or 0)"},
-        FaultCase{"ValueOnAFlag", {"--help=yes"}, "command line:1:7: --help takes no value"}));
+        FaultCase{"ValueOnAFlag", {"--help=yes"}, "command line:1:7: --help takes no value"},
+        FaultCase{"DateWithoutHtml",
+                  {"--laeq", "90", "--date", "2026-12-30 16:18"},
+                  "command line:1:1: --date goes with --format html"},
+        FaultCase{"DateInTheReportsOwnForm",
+                  {"--date=30/12/2026 16:18"},
+                  "command line:1:10: --date is \"YYYY-MM-DD HH:MM\", a day and time that exist, not \"30/12/2026 "
+                  "16:18\""}));
+
+// A --date value: where it stops being one, or the moment it names.
+struct DateCase {
+    const char* name;
+    const char* text;
+    int badColumn;  // 0: read
+    int year, month, day, hour, minute;
+};
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportDates : public ::testing::TestWithParam<DateCase> {};
+
+TEST_P(ReportDates, AreReadOrToldWhereTheyFail) {
+    const DateCase& c = GetParam();
+    struct tm when;
+    int bad = 0;
+    const bool read = kalto_calc::ParseReportDate(c.text, &when, &bad);
+    EXPECT_EQ(read ? 0 : bad, c.badColumn);
+    if (!read || c.badColumn) return;
+    EXPECT_EQ(when.tm_year + 1900, c.year);
+    EXPECT_EQ(when.tm_mon + 1, c.month);
+    EXPECT_EQ(when.tm_mday, c.day);
+    EXPECT_EQ(when.tm_hour, c.hour);
+    EXPECT_EQ(when.tm_min, c.minute);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportDates,
+                         ::testing::Values(DateCase{"AsDatePrintsIt", "2026-12-30 16:18", 0, 2026, 12, 30, 16, 18},
+                                           DateCase{"WithTheIsoT", "2026-01-02T07:06", 0, 2026, 1, 2, 7, 6},
+                                           DateCase{"LeapDay", "2024-02-29 00:00", 0, 2024, 2, 29, 0, 0},
+                                           DateCase{"LeapDayOfACentury", "2000-02-29 23:59", 0, 2000, 2, 29, 23, 59},
+                                           DateCase{"NoLeapDay", "2026-02-29 12:00", 9, 0, 0, 0, 0, 0},
+                                           DateCase{"NoLeapDayOfACentury", "1900-02-29 12:00", 9, 0, 0, 0, 0, 0},
+                                           DateCase{"ThirtyFirstOfApril", "2026-04-31 12:00", 9, 0, 0, 0, 0, 0},
+                                           DateCase{"MonthThirteen", "2026-13-01 12:00", 6, 0, 0, 0, 0, 0},
+                                           DateCase{"DayZero", "2026-12-00 12:00", 9, 0, 0, 0, 0, 0},
+                                           DateCase{"Hour24", "2026-12-30 24:00", 12, 0, 0, 0, 0, 0},
+                                           DateCase{"Minute60", "2026-12-30 16:60", 15, 0, 0, 0, 0, 0},
+                                           DateCase{"NoTime", "2026-12-30", 11, 0, 0, 0, 0, 0},
+                                           DateCase{"Seconds", "2026-12-30 16:18:05", 17, 0, 0, 0, 0, 0},
+                                           DateCase{"OneDigitMonth", "2026-1-30 16:18", 7, 0, 0, 0, 0, 0}));
 
 }  // namespace

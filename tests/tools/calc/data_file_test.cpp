@@ -63,6 +63,24 @@ TEST_F(DataFileRead, ListsTheIndexAsTheArchiveDoes) {
     EXPECT_DOUBLE_EQ(data.protectors[4].record.SNR, 0);
 }
 
+// The archive reads 64 characters of an index entry: a longer one names
+// the protector, and its section, by its start.
+TEST_F(DataFileRead, AnEntryPast64CharactersIsCutAsTheArchiveCutsIt) {
+    const std::string name64(64, 'A'), name65 = std::string(64, 'B') + "\xE8";
+    const std::string path = write("[NOMEDPI]\r\nUltimo=2\r\n1=" + name64 + "\r\n2=" + name65 + "\r\n[" + name64 +
+                                   "]\r\nS=25\r\n[" + std::string(64, 'B') + "]\r\nS=30\r\n");
+    DataFile data;
+    InputError error;
+    ASSERT_TRUE(kalto_calc::ReadDataFile(path, &data, &error)) << error.message();
+    ASSERT_EQ(data.protectors.size(), 2u);
+    EXPECT_EQ(data.protectors[0].name, name64);
+    EXPECT_EQ(data.protectors[0].fullName, "");
+    EXPECT_DOUBLE_EQ(data.protectors[0].record.SNR, 25);
+    EXPECT_EQ(data.protectors[1].name, std::string(64, 'B'));
+    EXPECT_EQ(data.protectors[1].fullName, std::string(64, 'B') + "\xC3\xA8");
+    EXPECT_DOUBLE_EQ(data.protectors[1].record.SNR, 30);
+}
+
 TEST_F(DataFileRead, WithoutLactTheLevelIs85) {
     DataFile data;
     InputError error;

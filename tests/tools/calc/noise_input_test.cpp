@@ -104,7 +104,22 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         NoteCase{"NamesWithoutLevels", "name,LAeq\nA,\nB,0\n", "n.csv: no noise to evaluate: no line holds a level\n",
                  ""},
-        NoteCase{"OneNoiseWithALevelIsEnough", "name,LAeq\nA,\nB,90\n", "", ""}));
+        NoteCase{"OneNoiseWithALevelIsEnough", "name,LAeq\nA,\nB,90\n", "", ""},
+        NoteCase{"ClassHMOfALowNoise", "name,LAeq,LCeq,class\nA,90,97,HM\n",
+                 "n.csv:2:9: warning: class \"HM\" disagrees with the levels: LCeq - LAeq is 7.0 dB, which is class L "
+                 "(more than 5 dB); the HML check takes the class given\n",
+                 "n.csv:2:9: class \"HM\" disagrees with the levels: LCeq - LAeq is 7.0 dB, which is class L (more "
+                 "than 5 dB); the HML check takes the class given"},
+        NoteCase{"ClassLAtFiveInASemicolonFile", "class;LCeq;LAeq\nl;95,5;90,5\n",
+                 "n.csv:2:1: warning: class \"L\" disagrees with the levels: LCeq - LAeq is 5.0 dB, which is class HM "
+                 "(5 dB or less); the HML check takes the class given\n",
+                 "n.csv:2:1: class \"L\" disagrees with the levels: LCeq - LAeq is 5.0 dB, which is class HM (5 dB or "
+                 "less); the HML check takes the class given"},
+        NoteCase{"ClassThatAgrees", "name,LAeq,LCeq,class\nA,90,95,HM\nB,90,95.1,L\n", "", ""},
+        // Without both levels only the user can say; without a class cell
+        // the file states none.
+        NoteCase{"ClassWithoutLceq", "name,LAeq,class\nA,90,L\n", "", ""},
+        NoteCase{"NoClassCell", "name,LAeq,LCeq,class\nA,90,99,\n", "", ""}));
 
 // What the lines hold, read line by line.
 struct LinesCase {
