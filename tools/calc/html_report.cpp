@@ -65,12 +65,14 @@ void AppendName(REPORTTEXT* out, int index, void* context) {
     AppendProtectorName(out, (*static_cast<NameContext*>(context)->protectors)[static_cast<size_t>(index)]);
 }
 
-// A file as given and as the absolute path of what was read.
+// A file as given and, where that is another text, as the absolute path of
+// what was read.
 void AppendFile(REPORTTEXT* out, const std::string& given) {
     std::error_code failed;
     std::filesystem::path absolute = std::filesystem::canonical(given, failed);
     if (failed) absolute = std::filesystem::absolute(given, failed).lexically_normal();
     AppendUtf8Html(out, given);
+    if (absolute.string() == given) return;
     Append(out, "<br>\n");
     AppendUtf8Html(out, absolute.string());
 }
