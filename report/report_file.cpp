@@ -1,64 +1,19 @@
-/* The report's file, with the C runtime and POSIX: the layer has no call
- * for the user's folders or for replacing a file whole. File names are
- * bytes, as the data file's path is. */
+/* The report's file, through KERNEL's file calls, which spell its name as
+ * the system does: written whole beside its name, then put in its place. */
 #include "report/report_file.h"
 
 #include <errno.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-static BOOL IsFolder(LPCSTR lpszPath) {
-    struct stat st;
-
-    return lpszPath[0] && stat(lpszPath, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-/* The documents folder as the desktop names it in user-dirs.dirs, a line
- * XDG_DOCUMENTS_DIR="$HOME/Documenti"; "" when it names none that exists. */
-static void FindDocumentsFolder(LPSTR lpszFolder, size_t size, LPCSTR lpszHome) {
-    char szFile[REPORT_PATH_LEN], szLine[REPORT_PATH_LEN];
-    const char* config = getenv("XDG_CONFIG_HOME");
-    const char *p, *end;
-    FILE* f;
-
-    lpszFolder[0] = '\0';
-    if (config && config[0] == '/')
-        snprintf(szFile, sizeof(szFile), "%s/user-dirs.dirs", config);
-    else
-        snprintf(szFile, sizeof(szFile), "%s/.config/user-dirs.dirs", lpszHome);
-    f = fopen(szFile, "r");
-    if (!f) return;
-    while (fgets(szLine, sizeof(szLine), f)) {
-        p = szLine;
-        while (*p == ' ' || *p == '\t') p++;
-        if (strncmp(p, "XDG_DOCUMENTS_DIR=\"", 19) != 0) continue;
-        p += 19;
-        end = strchr(p, '"');
-        if (!end) break;
-        /* Only $HOME/... or an absolute path, as the file's format allows. */
-        if (strncmp(p, "$HOME", 5) == 0)
-            snprintf(lpszFolder, size, "%s%.*s", lpszHome, (int)(end - p - 5), p + 5);
-        else if (*p == '/')
-            snprintf(lpszFolder, size, "%.*s", (int)(end - p), p);
-        break;
-    }
-    fclose(f);
-    /* "$HOME/" alone is the home folder itself, which the desktop uses to
-     * mean "no documents folder". */
-    if (!IsFolder(lpszFolder) || strcmp(lpszFolder, lpszHome) == 0 ||
-        (strncmp(lpszFolder, lpszHome, strlen(lpszHome)) == 0 && strcmp(lpszFolder + strlen(lpszHome), "/") == 0))
-        lpszFolder[0] = '\0';
-}
-
 void BuildReportFolder(LPSTR lpszFolder) {
-    const char* home = getenv("HOME");
+    char szFolder[REPORT_PATH_LEN];
 
-    if (!home || !IsFolder(home)) home = ".";
-    FindDocumentsFolder(lpszFolder, REPORT_FOLDER_LEN, home);
-    if (!lpszFolder[0]) snprintf(lpszFolder, REPORT_FOLDER_LEN, "%s", home);
+    if (!SHGetSpecialFolderPath(0, szFolder, CSIDL_PERSONAL, FALSE) &&
+        !SHGetSpecialFolderPath(0, szFolder, CSIDL_PROFILE, FALSE))
+        strcpy(szFolder, ".");
+    snprintf(lpszFolder, REPORT_FOLDER_LEN, "%s", szFolder);
 }
 
 void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
@@ -71,47 +26,48 @@ void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
              (unsigned)when->tm_min % 100u);
 }
 
-BOOL ReportFileExists(LPCSTR lpszPath) {
-    struct stat st;
+/* A name beside lpszPath that nothing has yet: lpszPath, a dot and six
+ * letters or digits. FALSE when none was found. */
+static BOOL FindTemporaryName(LPSTR lpszTemp, size_t size, LPCSTR lpszPath) {
+    static const char szDigits[] = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    static DWORD dwSeed;
+    char szTail[7];
+    int attempt, i;
+    DWORD n;
 
-    return lstat(lpszPath, &st) == 0;
-}
-
-static BOOL WriteAll(int fd, const char* lpText, size_t length) {
-    ssize_t n;
-
-    while (length > 0) {
-        n = write(fd, lpText, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return FALSE;
-        }
-        lpText += n;
-        length -= (size_t)n;
+    for (attempt = 0; attempt < 100; attempt++) {
+        n = (dwSeed += (DWORD)time(NULL) * 2654435761u + (DWORD)getpid() + 1);
+        for (i = 0; i < 6; i++, n /= 62) szTail[i] = szDigits[n % 62];
+        szTail[6] = '\0';
+        if (snprintf(lpszTemp, size, "%s.%s", lpszPath, szTail) >= (int)size) return FALSE;
+        if (GetFileAttributes(lpszTemp) == 0xFFFFFFFF) return TRUE;
     }
-    return TRUE;
+    return FALSE;
 }
 
 int WriteReportFile(LPCSTR lpszPath, const char* lpText, size_t length) {
     char szTemp[REPORT_PATH_LEN + 16];
-    mode_t mask;
-    int fd, error;
+    HFILE hFile;
+    int error;
 
     if (!lpszPath[0]) return ENOENT;
-    if (IsFolder(lpszPath)) return EISDIR;
-    if (snprintf(szTemp, sizeof(szTemp), "%s.XXXXXX", lpszPath) >= (int)sizeof(szTemp)) return ENAMETOOLONG;
-    fd = mkstemp(szTemp);
-    if (fd < 0) return errno;
-    /* mkstemp makes the file for its owner alone; a report is a document
-     * like any other, with the permissions the user's umask gives. */
-    mask = umask(0);
-    umask(mask);
+    if (GetFileAttributes(lpszPath) == FILE_ATTRIBUTE_DIRECTORY) return EISDIR;
+    if (!FindTemporaryName(szTemp, sizeof(szTemp), lpszPath)) return ENAMETOOLONG;
+    hFile = _lcreat(szTemp, 0);
+    if (hFile == HFILE_ERROR) return errno;
     error = 0;
-    if (fchmod(fd, 0666 & ~mask) != 0 || !WriteAll(fd, lpText, length) || fsync(fd) != 0) error = errno;
-    if (close(fd) != 0 && !error) error = errno;
-    if (!error && rename(szTemp, lpszPath) != 0) error = errno;
-    if (error) unlink(szTemp);
+    while (length > 0 && !error) {
+        UINT chunk = length > 0x8000 ? 0x8000 : (UINT)length;
+        if (_lwrite(hFile, lpText, chunk) != chunk) error = errno;
+        lpText += chunk;
+        length -= chunk;
+    }
+    if (_lclose(hFile) == HFILE_ERROR && !error) error = errno;
+    if (!error && !MoveFileEx(szTemp, lpszPath, MOVEFILE_REPLACE_EXISTING)) error = errno;
+    if (error) {
+        OFSTRUCT of;
+        OpenFile(szTemp, &of, OF_DELETE);
+    }
     return error;
 }
 

@@ -26,9 +26,6 @@ void BuildReportFolder(LPSTR lpszFolder);
  * the home folder when there is none. */
 void BuildReportPath(LPSTR lpszPath, const struct tm* when);
 
-/* TRUE when something is already there under that name. */
-BOOL ReportFileExists(LPCSTR lpszPath);
-
 /* Writes the whole text or nothing: a temporary file beside the target,
  * flushed, then renamed over it, so a failure never leaves half a report
  * and never harms a file that was there. 0, or the errno of the failure. */

@@ -9,9 +9,6 @@
 /* "&Grafico" in the comparison dialog. */
 #define IDC_COMPARE_GRAPH 4203
 
-/* The report dialog's file name. */
-#define IDC_REPORT_FILE 4300
-
 #define BAND_GRAPH_HELP_CONTEXT 0xC031
 #define COMPARE_GRAPH_HELP_CONTEXT 0xC032
 #define REPORT_HELP_CONTEXT 0xC033

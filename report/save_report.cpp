@@ -1,7 +1,8 @@
-/* The report's dialog: the file name, then the report built and written
- * whole. A file already there is replaced only when the user says so; a
- * failure says why and leaves the dialog open, the file name ready to
- * change. */
+/* "Salva &rapporto...": the file chosen in the Save As dialog, then the
+ * report built and written whole. A file already there is replaced only
+ * when the user says so (the dialog asks); a failure says why and opens the
+ * dialog again on the same name. Once saved, the report may be opened in
+ * the desktop's browser. */
 #include "report/save_report.h"
 
 #include <stdio.h>
@@ -17,89 +18,86 @@
 #define REPORT_CAPTION "Kalto - Salva il rapporto"
 #define REPORT_MESSAGE_LEN (REPORT_PATH_LEN + 256)
 
-/* The moment the report is of: when its dialog opened. */
+/* The moment the report is of: when "Salva rapporto" was chosen. */
 static struct tm reportTime;
 
-void OpenReportDialog(HWND hOwner) {
-    time_t now = time(NULL);
-
-    localtime_r(&now, &reportTime);
-    DialogBox(hInst, "IDD_RAPPORTO", hOwner, RAPPORTO_DLGPROC);
+/* "?" of the Save As dialog: the report's topic. */
+static UINT CALLBACK ReportFileHook(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    if (message == WM_COMMAND && wParam == pshHelp) {
+        WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, REPORT_HELP_CONTEXT);
+        return TRUE;
+    }
+    return FALSE;
 }
 
-/* Back to the file name, all of it selected. */
-static void FocusFileName(HWND hDlg) {
-    HWND hEdit = GetDlgItem(hDlg, IDC_REPORT_FILE);
+/* TRUE with the file's path in lpszPath, which proposes one on entry. */
+static BOOL ChooseReportFile(HWND hOwner, LPSTR lpszPath) {
+    OPENFILENAME ofn;
 
-    SetFocus(hEdit);
-    SendMessage(hEdit, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
+    memset(&ofn, 0, sizeof(ofn));
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = "Rapporti HTML (*.html)\0*.html\0Tutti i file (*.*)\0*.*\0";
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = lpszPath;
+    ofn.nMaxFile = REPORT_PATH_LEN;
+    ofn.lpstrTitle = REPORT_CAPTION;
+    ofn.lpstrDefExt = "html";
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_SHOWHELP | OFN_ENABLEHOOK;
+    ofn.lpfnHook = ReportFileHook;
+    return GetSaveFileName(&ofn);
 }
 
-/* TRUE when the report is in the file. */
-static BOOL SaveReport(HWND hDlg) {
-    char szPath[REPORT_PATH_LEN], szMessage[REPORT_MESSAGE_LEN];
+/* Offers the saved report to the desktop's browser. */
+static void OfferToOpen(HWND hOwner, LPCSTR lpszPath) {
+    char szMessage[REPORT_MESSAGE_LEN];
+    UINT uResult;
+
+    snprintf(szMessage, sizeof(szMessage), "Il rapporto è stato salvato nel file %s.\r\nAprirlo nel browser?"_cp,
+             lpszPath);
+    if (MessageBox(hOwner, szMessage, REPORT_CAPTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    uResult = ShellExecute(hOwner, "open", lpszPath, NULL, NULL, SW_SHOWNORMAL);
+    if (uResult > 32) return;
+    snprintf(szMessage, sizeof(szMessage), "Impossibile aprire il rapporto nel browser: %s"_cp,
+             uResult == ERROR_FILE_NOT_FOUND ? "il file non esiste più."_cp
+                                             : "nessun programma del desktop apre le pagine HTML."_cp);
+    MessageBox(hOwner, szMessage, REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+}
+
+/* TRUE when the report is in the file, or there is no point in choosing
+ * another. */
+static BOOL SaveReport(HWND hOwner, LPCSTR lpszPath) {
+    char szMessage[REPORT_MESSAGE_LEN];
     REPORTDATA data;
     REPORTTEXT text;
     int error;
-
-    GetDlgItemText(hDlg, IDC_REPORT_FILE, szPath, sizeof(szPath));
-    if (!szPath[0]) {
-        MessageBox(hDlg, "Scrivere il nome del file in cui salvare il rapporto.", REPORT_CAPTION,
-                   MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
-    }
-    if (ReportFileExists(szPath)) {
-        snprintf(szMessage, sizeof(szMessage), "Il file %s esiste già.\r\nSostituirlo con questo rapporto?"_cp, szPath);
-        if (MessageBox(hDlg, szMessage, REPORT_CAPTION, MB_YESNO | MB_ICONQUESTION) != IDYES) return FALSE;
-    }
 
     GetResultReport(&data, &reportTime);
     InitReportText(&text);
     if (!BuildReport(&data, &text)) {
         FreeReportText(&text);
-        MessageBox(hDlg, "Memoria insufficiente per il rapporto.", REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
+        MessageBox(hOwner, "Memoria insufficiente per il rapporto.", REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+        return TRUE;
     }
-    error = WriteReportFile(szPath, text.text, text.length);
+    error = WriteReportFile(lpszPath, text.text, text.length);
     FreeReportText(&text);
     if (error) {
-        snprintf(szMessage, sizeof(szMessage), "Il rapporto non è stato salvato nel file %s: %s"_cp, szPath,
+        snprintf(szMessage, sizeof(szMessage), "Il rapporto non è stato salvato nel file %s: %s"_cp, lpszPath,
                  ReportErrorText(error));
-        MessageBox(hDlg, szMessage, REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(hOwner, szMessage, REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    snprintf(szMessage, sizeof(szMessage), "Il rapporto è stato salvato nel file %s."_cp, szPath);
-    MessageBox(hDlg, szMessage, REPORT_CAPTION, MB_OK | MB_ICONINFORMATION);
+    OfferToOpen(hOwner, lpszPath);
     return TRUE;
 }
 
-BOOL CALLBACK RAPPORTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+void OpenReportDialog(HWND hOwner) {
     char szPath[REPORT_PATH_LEN];
+    time_t now = time(NULL);
 
-    (void)lParam;
-    switch (message) {
-        case WM_INITDIALOG:
-            CenterWindow(hDlg);
-            BuildReportPath(szPath, &reportTime);
-            SendDlgItemMessage(hDlg, IDC_REPORT_FILE, EM_LIMITTEXT, REPORT_PATH_LEN - 1, 0L);
-            SetDlgItemText(hDlg, IDC_REPORT_FILE, szPath);
-            FocusFileName(hDlg);
-            return FALSE; /* the focus is set */
-
-        case WM_COMMAND:
-            switch (wParam) {
-                case IDOK:
-                    if (SaveReport(hDlg))
-                        EndDialog(hDlg, 1);
-                    else
-                        FocusFileName(hDlg);
-                    return TRUE;
-
-                case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
-
-                case IDC_HELP: WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, REPORT_HELP_CONTEXT); return TRUE;
-            }
-            break;
-    }
-    return FALSE;
+    localtime_r(&now, &reportTime);
+    BuildReportPath(szPath, &reportTime);
+    while (ChooseReportFile(hOwner, szPath))
+        if (SaveReport(hOwner, szPath)) break;
 }

@@ -4,7 +4,5 @@
 
 #include "win16/windows.h"
 
-/* Opens the report's dialog over the result step hOwner. */
+/* Asks for the report's file over the result step hOwner, and writes it. */
 void OpenReportDialog(HWND hOwner);
-
-BOOL CALLBACK RAPPORTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -135,11 +135,11 @@ TEST_F(ReportFileTest, AnAbsoluteDocumentsFolderAndXdgConfigHome) {
 
 TEST_F(ReportFileTest, WritesTheWholeTextAndReplacesWhatWasThere) {
     const fs::path target = dir_ / "rapporto.html";
-    EXPECT_FALSE(ReportFileExists(target.c_str()));
+    EXPECT_FALSE(fs::exists(target));
     const std::string first = "<html>primo</html>";
     EXPECT_EQ(WriteReportFile(target.c_str(), first.data(), first.size()), 0);
     EXPECT_EQ(readAll(target), first);
-    EXPECT_TRUE(ReportFileExists(target.c_str()));
+    EXPECT_TRUE(fs::exists(target));
     const std::string second(100000, 'x');
     EXPECT_EQ(WriteReportFile(target.c_str(), second.data(), second.size()), 0);
     EXPECT_EQ(readAll(target), second);
@@ -201,9 +201,6 @@ TEST_F(ReportFileTest, AFailedWriteLeavesTheOldReportWhole) {
     EXPECT_EQ(othersThan("rapporto.html"), 0);
 }
 
-TEST_F(ReportFileTest, AnEmptyNameIsNoFile) {
-    EXPECT_EQ(WriteReportFile("", "x", 1), ENOENT);
-    EXPECT_FALSE(ReportFileExists(""));
-}
+TEST_F(ReportFileTest, AnEmptyNameIsNoFile) { EXPECT_EQ(WriteReportFile("", "x", 1), ENOENT); }
 
 }  // namespace

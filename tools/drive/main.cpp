@@ -15,6 +15,7 @@
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/drivers/headless/png.h"
 #include "win16/kernel/codepage.h"
+#include "win16/kernel/file_names.h"
 #include "win16/kernel/module.h"
 #include "win16/user/internal.h"
 #include "win16/user/task.h"
@@ -269,7 +270,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kalto-drive: %s\n", why.c_str());
         return 255;
     }
-    system->setModuleFileName(o.module);
+    system->setModuleFileName(win16::layerPath(o.module).value_or(o.module));
     drive::Transcript transcript(&driver);
     system->setObserver(&transcript);
     Runner runner(driver, transcript, in);

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "win16/help/help_window.h"
-#include "win16/kernel/codepage.h"
+#include "win16/kernel/file_names.h"
 #include "win16/system.h"
 
 using namespace win16;
@@ -17,7 +17,7 @@ namespace {
 std::filesystem::path helpFilePath(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(name).filename();  // a name, never a path the program did not mean
-    const fs::path module = fs::path(cp1252ToUtf8(sys().moduleFileName()));
+    const fs::path module = fs::path(systemPath(sys().moduleFileName()));
     const fs::path beside = module.parent_path() / file;
     const fs::path installed = module.parent_path().parent_path() / "share" / "kalto" / file;
     std::error_code ec;
@@ -31,8 +31,8 @@ std::filesystem::path helpFilePath(const std::string& name) {
 BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, DWORD data) {
     if (Observer* o = sys().observer()) o->helpRequested(file ? file : "", command, data);
     switch (command) {
-        case HELP_CONTEXT: showHelp(helpFilePath(cp1252ToUtf8(file ? file : "")).string(), data, hwnd); return TRUE;
-        case HELP_CONTENTS: showHelp(helpFilePath(cp1252ToUtf8(file ? file : "")).string(), 0, hwnd); return TRUE;
+        case HELP_CONTEXT: showHelp(helpFilePath(systemPath(file ? file : "")).string(), data, hwnd); return TRUE;
+        case HELP_CONTENTS: showHelp(helpFilePath(systemPath(file ? file : "")).string(), 0, hwnd); return TRUE;
         case HELP_QUIT: closeHelp(); return TRUE;
         default: return FALSE;
     }

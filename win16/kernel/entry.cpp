@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win16/drivers/sdl/sdl_driver.h"
+#include "win16/kernel/file_names.h"
 #include "win16/kernel/module.h"
 #include "win16/system.h"
 #include "win16/user/task.h"
@@ -69,7 +70,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kalto: %s\n", error.c_str());
         return 255;
     }
-    system->setModuleFileName(win16::executablePath(argv[0]));
+    // The module's name as the layer spells it: a folder whose name
+    // Windows-1252 lacks is reached through its alias.
+    const std::string module = win16::executablePath(argv[0]);
+    system->setModuleFileName(win16::layerPath(module).value_or(module));
     char commandLine[] = "";
     int code = WinMain(system->instance(), previous ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();

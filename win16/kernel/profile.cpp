@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "win16/kernel/file_names.h"
 #include "win16/unique_fd.h"
 
 namespace win16 {
@@ -430,8 +431,9 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
         if (error) *error = why;
         return FileState::Unreadable;
     };
+    const std::string onDisk = systemPath(path);
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::stat(onDisk.c_str(), &st) != 0) {
         const int why = errno;
         forget();
         return why == ENOENT || why == ENOTDIR ? FileState::Missing : unreadable(why);
@@ -443,7 +445,7 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
 
     // Without waiting: should a FIFO have taken the file's place meanwhile,
     // its open would wait for a writer.
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const UniqueFd fd(::open(onDisk.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.get() < 0) return errno == ENOENT ? FileState::Missing : unreadable(errno);
     // The stamp of what is actually read: the name may point elsewhere by now.
     if (::fstat(fd.get(), &st) != 0) return unreadable(errno);
@@ -560,7 +562,7 @@ bool ProfileStore::writeString(std::string_view section, std::optional<std::stri
 
 bool ProfileStore::store(const std::string& path) {
     int error = 0;
-    const auto written = replaceFile(path, document_.serialize(), error);
+    const auto written = replaceFile(systemPath(path), document_.serialize(), error);
     if (!written) {
         lastWriteError_ = error != 0 ? error : EIO;
         forget();  // the parsed copy holds the change that did not reach the disk

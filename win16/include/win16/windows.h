@@ -946,5 +946,60 @@ typedef struct tagMINMAXINFO {
     POINT ptMaxTrackSize;
 } MINMAXINFO;
 
+// ---- functions: KERNEL files -----------------------------------------------
+// Names are the layer's (Windows-1252); the layer spells them as the system
+// does. A failure returns HFILE_ERROR and leaves the system's reason in errno,
+// as the C runtime does; a name the system's spelling can't carry is EILSEQ.
+typedef int HFILE;
+#define HFILE_ERROR (-1)
+#define OF_READ 0x0000
+#define OF_WRITE 0x0001
+#define OF_READWRITE 0x0002
+#define OF_DELETE 0x0200
+#define OF_CREATE 0x1000
+#define OF_EXIST 0x4000
+#define OFS_MAXPATHNAME 128
+typedef struct tagOFSTRUCT {
+    BYTE cBytes;
+    BYTE fFixedDisk;
+    UINT nErrCode;  // the errno of a failure
+    BYTE reserved[4];
+    char szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT;
+HFILE OpenFile(LPCSTR lpszFileName, OFSTRUCT FAR* lpOpenBuff, UINT fuMode);
+HFILE _lcreat(LPCSTR lpszFilename, int fnAttribute);
+HFILE _lopen(LPCSTR lpszFilename, int fnOpenMode);
+UINT _lread(HFILE hf, void FAR* hpvBuffer, UINT cbBuffer);
+// _lwrite returns the count written, HFILE_ERROR (as a UINT) on a failure.
+UINT _lwrite(HFILE hf, const void FAR* hpvBuffer, UINT cbBuffer);
+// A file written through hf reaches the disk before _lclose returns.
+HFILE _lclose(HFILE hf);
+// Win32's name for the one rename Win16 left to DOS: with
+// MOVEFILE_REPLACE_EXISTING the new name takes the place of a file there in
+// one step, so a reader sees the old file or the new one.
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+BOOL MoveFileEx(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, DWORD dwFlags);
+// The attributes of a file, 0xFFFFFFFF when there is none by that name.
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+DWORD GetFileAttributes(LPCSTR lpFileName);
+
+// ---- functions: SHELL -------------------------------------------------------
+// The user's own folders (the desktop's XDG folders; the home folder's when
+// it names none). FALSE when there is none.
+#define CSIDL_DESKTOPDIRECTORY 0x0010
+#define CSIDL_PERSONAL 0x0005
+#define CSIDL_PROFILE 0x0028
+BOOL SHGetSpecialFolderPath(HWND hwndOwner, LPSTR lpszPath, int nFolder, BOOL fCreate);
+// "open" hands the file to the desktop's program for it (xdg-open). Above
+// 32 when it was handed over; SE_ERR_NOASSOC when no program took it,
+// ERROR_FILE_NOT_FOUND when there is no such file, 0 when out of resources.
+#define ERROR_FILE_NOT_FOUND 2
+#define SE_ERR_NOASSOC 31
+HINSTANCE ShellExecute(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,
+                       int nShowCmd);
+
+#include "win16/commdlg.h"
+
 // ---- the application's entry point -----------------------------------------
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLine, int nCmdShow);
