@@ -1,4 +1,4 @@
-/* The report's dialog: the file name, then the report built and written
+/* The report's dialogs: the assessment's details, the file name, then the report built and written
  * whole. A file already there is replaced only when the user says so; a
  * failure says why and leaves the dialog open, the file name ready to
  * change. */
@@ -10,6 +10,7 @@
 
 #include "app/kalto.h"
 #include "report/report.h"
+#include "report/report_details.h"
 #include "report/report_file.h"
 #include "report/report_ids.h"
 #include "report/result_data.h"
@@ -24,6 +25,7 @@ void OpenReportDialog(HWND hOwner) {
     time_t now = time(NULL);
 
     localtime_r(&now, &reportTime);
+    if (!AskReportDetails(hOwner)) return;
     DialogBox(hInst, "IDD_RAPPORTO", hOwner, RAPPORTO_DLGPROC);
 }
 
