@@ -241,6 +241,8 @@ static void ShowGraph(HWND hDlg) {
     data.name = RowName;
     data.context = NULL;
     data.actionLevel = wizard.actionLevel;
+    data.scaleRows = NULL;
+    data.scaleCount = 0;
     OpenCompareGraph(hDlg, &data);
 }
 

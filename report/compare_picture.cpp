@@ -14,13 +14,33 @@
 #define NAME_CHARS_MAX 28
 
 /* The ranges' shades, in RatingRange's order: insufficient, acceptable,
- * good, acceptable, too high. */
-static const COLORREF RangeFills[RATING_RANGES] = {PIC_RED, PIC_YELLOW, PIC_GREEN, PIC_YELLOW, PIC_CYAN};
+ * good, acceptable, too high. Each but the good one is hatched in a darker
+ * tone of its colour, a hatch of its own, so that the ranges and their
+ * legend stay apart on a page printed in grey. */
+typedef struct tagRANGESHADE {
+    COLORREF colour;
+    int fillStyle;
+    COLORREF hatch;
+} RANGESHADE;
+
+static const RANGESHADE RangeShades[RATING_RANGES] = {
+    {PIC_RED, PIC_FILL_HATCH(HS_DIAGCROSS), PIC_DARKRED},
+    {PIC_YELLOW, PIC_FILL_HATCH(HS_BDIAGONAL), PIC_DARKYELLOW},
+    {PIC_GREEN, PIC_FILL_SOLID, PIC_GREEN},
+    {PIC_YELLOW, PIC_FILL_HATCH(HS_BDIAGONAL), PIC_DARKYELLOW},
+    {PIC_CYAN, PIC_FILL_HATCH(HS_HORIZONTAL), PIC_DARKCYAN},
+};
+
+static BOOL AddShade(PICTURE* pic, int x1, int y1, int x2, int y2, const RANGESHADE* shade, int penStyle) {
+    if (shade->fillStyle == PIC_FILL_SOLID)
+        return AddPictRect(pic, x1, y1, x2, y2, PIC_FILL_SOLID, shade->colour, penStyle, PIC_BLACK);
+    return AddPictHatchedRect(pic, x1, y1, x2, y2, shade->fillStyle, shade->hatch, shade->colour, penStyle, PIC_BLACK);
+}
 
 /* The legend's entries: each word once, without its full stop. */
 typedef struct tagRANGELEGEND {
     int count;
-    COLORREF fill[RATING_RANGES];
+    const RANGESHADE* shade[RATING_RANGES];
     char text[RATING_RANGES][40];
 } RANGELEGEND;
 
@@ -40,7 +60,7 @@ static void BuildLegend(double actionLevel, RANGELEGEND* legend) {
         for (j = 0; j < legend->count; j++) seen = seen || strcmp(legend->text[j], szWord) == 0;
         if (seen) continue;
         strcpy(legend->text[legend->count], szWord);
-        legend->fill[legend->count] = RangeFills[i];
+        legend->shade[legend->count] = &RangeShades[i];
         legend->count++;
     }
 }
@@ -58,8 +78,7 @@ static int LayoutLegend(PICTURE* pic, const PICTMETRICS* m, int cx, int y, const
         if (pic) {
             int rowTop = y + (rows - 1) * m->lineHeight;
             int swatchTop = rowTop + (m->lineHeight - swatch) / 2;
-            *ok = *ok && AddPictRect(pic, x, swatchTop, x + swatch, swatchTop + swatch, PIC_FILL_SOLID, legend->fill[i],
-                                     PS_SOLID, PIC_BLACK);
+            *ok = *ok && AddShade(pic, x, swatchTop, x + swatch, swatchTop + swatch, legend->shade[i], PS_SOLID);
             *ok = *ok && AddPictText(pic, x + swatch + m->charWidth / 2, rowTop, TA_LEFT | TA_TOP, FALSE, PIC_BLACK,
                                      legend->text[i]);
         }
@@ -109,6 +128,17 @@ static void CutName(LPSTR out, LPCSTR name, int chars) {
     out[length] = '\0';
 }
 
+/* The levels of the rated rows among count, within min and max. */
+static void WidenToRows(const COMPARISONROW* rows, int count, double* min, double* max) {
+    int i;
+
+    for (i = 0; i < count; i++)
+        if (rows[i].status == CMP_RATED && isfinite(rows[i].earLevel)) {
+            *min = fmin(*min, rows[i].earLevel);
+            *max = fmax(*max, rows[i].earLevel);
+        }
+}
+
 BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* m, PICTURE* pic) {
     char szName[PIC_TEXT_LEN + 1], szText[LEVEL_TEXT_LEN + 40];
     RANGELEGEND legend;
@@ -153,11 +183,8 @@ BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* m, PICT
     /* The scale shows every range around the action level and every bar. */
     min = data->actionLevel - 20.0;
     max = data->actionLevel + 5.0;
-    for (i = 0; i < shown; i++)
-        if (data->rows[i].status == CMP_RATED && isfinite(data->rows[i].earLevel)) {
-            min = fmin(min, data->rows[i].earLevel);
-            max = fmax(max, data->rows[i].earLevel);
-        }
+    WidenToRows(data->rows, shown, &min, &max);
+    if (data->scaleRows) WidenToRows(data->scaleRows, data->scaleCount, &min, &max);
     ChooseScale(min, max, plotRight - plotLeft, 4 * cw, &scale);
 
     ok = ok && AddPictRect(pic, 0, 0, pic->cx, pic->cy, PIC_FILL_SOLID, PIC_WHITE, PS_NULL, PIC_BLACK);
@@ -168,9 +195,7 @@ BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* m, PICT
         RatingRange(i, data->actionLevel, &low, &high);
         x1 = ScalePixel(&scale, fmax(low, scale.bottom), plotLeft, plotRight);
         x2 = ScalePixel(&scale, fmin(high, scale.top), plotLeft, plotRight);
-        if (x2 > x1)
-            ok = ok &&
-                 AddPictRect(pic, x1, plan.rowsTop, x2, plotBottom, PIC_FILL_SOLID, RangeFills[i], PS_NULL, PIC_BLACK);
+        if (x2 > x1) ok = ok && AddShade(pic, x1, plan.rowsTop, x2, plotBottom, &RangeShades[i], PS_NULL);
     }
 
     /* The grid and the scale under it. */

@@ -57,6 +57,13 @@ BOOL AddPictRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, CO
     return TRUE;
 }
 
+BOOL AddPictHatchedRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, COLORREF lines, COLORREF back,
+                        int penStyle, COLORREF pen) {
+    if (!AddPictRect(pic, x1, y1, x2, y2, fillStyle, lines, penStyle, pen)) return FALSE;
+    pic->items[pic->count - 1].hatchBack = back;
+    return TRUE;
+}
+
 BOOL AddPictLine(PICTURE* pic, int x1, int y1, int x2, int y2, int penStyle, int penWidth, COLORREF pen) {
     PICTITEM* item = NewItem(pic, PI_LINE, x1, y1, x2, y2);
 

@@ -81,6 +81,10 @@ typedef struct tagCOMPAREPICTURE {
     LPCSTR (*name)(int index, void* context); /* Windows-1252 */
     void* context;
     double actionLevel;
+    /* Rows the scale covers too (NULL: those shown alone), so that the
+     * pictures of one comparison cut in parts share a scale. */
+    const COMPARISONROW* scaleRows;
+    int scaleCount;
 } COMPAREPICTURE;
 
 /* An empty picture of cx by cy pixels. */
@@ -92,6 +96,9 @@ void FreePicture(PICTURE* pic);
  * was). A text longer than PIC_TEXT_LEN is cut. */
 BOOL AddPictRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, COLORREF fill, int penStyle,
                  COLORREF pen);
+/* A rectangle hatched (PIC_FILL_HATCH) in lines over back. */
+BOOL AddPictHatchedRect(PICTURE* pic, int x1, int y1, int x2, int y2, int fillStyle, COLORREF lines, COLORREF back,
+                        int penStyle, COLORREF pen);
 BOOL AddPictLine(PICTURE* pic, int x1, int y1, int x2, int y2, int penStyle, int penWidth, COLORREF pen);
 BOOL AddPictText(PICTURE* pic, int x, int y, UINT align, BOOL bold, COLORREF color, LPCSTR text);
 

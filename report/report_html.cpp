@@ -7,6 +7,7 @@
 #include "app/kalto.h"
 #include "report/layout.h"
 #include "report/report.h"
+#include "report/report_details.h"
 #include "wizard/protector_types.h"
 
 /* The SVG's font (report/picture_svg.cpp: four fifths of the line) at about
@@ -40,42 +41,6 @@ static LPCSTR Lv(double level) {
     LevelText(buffer, level);
     return buffer;
 }
-
-/* ---- the page's frame ------------------------------------------------------------ */
-
-void AppendReportHead(REPORTTEXT* out, LPCSTR title) {
-    Append(out,
-           "<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"windows-1252\">\n"
-           "<meta name=\"generator\" content=\"Kalto " KALTO_VERSION "\">\n<title>");
-    AppendHtmlText(out, title);
-    Append(out,
-           "</title>\n<style>\n"
-           "@page { size: A4; margin: 18mm 15mm; }\n"
-           "body { font-family: Arial, Helvetica, sans-serif; font-size: 10pt; color: #000; background: #fff;"
-           " max-width: 180mm; margin: 0 auto; }\n"
-           "h1 { font-size: 15pt; margin: 0 0 4pt 0; }\n"
-           "h2 { font-size: 12pt; margin: 14pt 0 4pt 0; border-bottom: 1px solid #808080;"
-           " page-break-after: avoid; break-after: avoid; }\n"
-           "h3 { font-size: 10.5pt; margin: 10pt 0 3pt 0; page-break-after: avoid; break-after: avoid; }\n"
-           "table { border-collapse: collapse; margin: 3pt 0; max-width: 100%; }\n"
-           "th, td { border: 1px solid #808080; padding: 1.5pt 5pt; text-align: left; vertical-align: top; }\n"
-           "th { background: #e0e0e0; }\n"
-           ".num { text-align: right; white-space: nowrap; }\n"
-           /* Headings of number columns may wrap: a table of six columns
-            * must still fit the width of an A4 page. */
-           "th.num { white-space: normal; }\n"
-           "tr, .figure { page-break-inside: avoid; break-inside: avoid; }\n"
-           ".figure { margin: 6pt 0; }\n"
-           ".figure svg { max-width: 100%; height: auto; display: block; }\n"
-           ".formula { margin: 2pt 0 2pt 10pt; }\n"
-           ".sentence { font-weight: bold; }\n"
-           ".name { overflow-wrap: anywhere; }\n"
-           "</style>\n</head>\n<body>\n<h1>");
-    AppendHtmlText(out, title);
-    Append(out, "</h1>\n");
-}
-
-void AppendReportEnd(REPORTTEXT* out) { Append(out, "</body>\n</html>\n"); }
 
 /* ---- the noise and the protector ------------------------------------------------ */
 
@@ -115,7 +80,7 @@ static void AppendProtector(REPORTTEXT* out, const REPORTDATA* data) {
         AppendHtmlText(out, p->name);
         Append(out, "</b></p>\n");
     } else {
-        Append(out, "<p>Valori inseriti a mano.</p>\n");
+        Append(out, "<p>DPI: <b>inserito a mano</b></p>\n");
     }
     Append(out, "<table>\n");
     switch (data->method) {
@@ -153,16 +118,16 @@ static void AppendOctaveBandTable(REPORTTEXT* out, const NOISERECORD* noise, con
     OctaveBandLevels(noise->bands, p->bandAttenuation, weighted, under);
     total = OctaveBandTotal(under);
     Append(out,
-           "<table>\n<tr><th>Banda (Hz)</th><th class=\"num\">Rumore (dB)</th><th class=\"num\">Ponderazione A "
+           "<table>\n<thead><tr><th>Banda (Hz)</th><th class=\"num\">Rumore (dB)</th><th class=\"num\">Ponderazione A "
            "(dB)</th><th class=\"num\">Rumore ponderato (dBA)</th><th class=\"num\">Attenuazione (dB)</th>"
-           "<th class=\"num\">Sotto il DPI (dBA)</th></tr>\n");
+           "<th class=\"num\">Sotto il DPI (dBA)</th></tr></thead>\n<tbody>\n");
     for (k = 0; k < OCTAVE_BANDS; k++)
         Appendf(out,
                 "<tr><td>%s</td><td class=\"num\">%s</td><td class=\"num\">%s</td><td class=\"num\">%s</td>"
                 "<td class=\"num\">%s</td><td class=\"num\">%s</td></tr>\n",
                 BandNames[k], Lv(noise->bands[k]), Lv(OctaveBandWeighting(k)), Lv(weighted[k]),
                 Lv(p->bandAttenuation[k]), Lv(under[k]));
-    Append(out, "</table>\n");
+    Append(out, "</tbody>\n</table>\n");
     Append(out, "<p>Ogni banda: rumore + ponderazione A &minus; attenuazione; le bande si sommano in energia.</p>\n");
     if (isfinite(total))
         Appendf(out,
@@ -175,6 +140,7 @@ static void AppendOctaveBandTable(REPORTTEXT* out, const NOISERECORD* noise, con
 
 /* The bands' picture beside their table. */
 static void AppendBandPicture(REPORTTEXT* out, const REPORTDATA* data) {
+    char szCaption[160];
     BANDPICTURE bands;
     PICTURE pic;
     int k;
@@ -187,9 +153,10 @@ static void AppendBandPicture(REPORTTEXT* out, const REPORTDATA* data) {
     bands.actionLevel = data->actionLevel;
     InitPicture(&pic, REPORT_PICTURE_CX, REPORT_BAND_CY);
     if (LayoutBandPicture(&bands, &ReportMetrics, &pic)) {
-        Append(out, "<div class=\"figure\">\n");
-        WritePictureSvg(&pic, "bande", out);
-        Append(out, "</div>\n");
+        snprintf(szCaption, sizeof(szCaption),
+                 "Il rumore misurato banda per banda e ciò che ne resta sotto il DPI; metodo: %s."_cp,
+                 MethodName(METHOD_OCTAVE_BAND));
+        AppendFigure(out, &pic, "bande", szCaption);
     } else {
         out->ok = FALSE;
     }
@@ -280,12 +247,24 @@ static void AppendMethod(REPORTTEXT* out, const REPORTDATA* data) {
 
 /* ---- the comparison ------------------------------------------------------------- */
 
+/* The caption of one of a comparison's pictures: the comparison's own,
+ * and which part it is when there are several. */
+static void PartCaption(LPCSTR caption, int part, int parts, LPSTR szCaption, size_t size) {
+    if (parts > 1)
+        snprintf(szCaption, size, "%s (parte %d di %d)", caption, part, parts);
+    else
+        snprintf(szCaption, size, "%s", caption);
+}
+
 void AppendComparison(REPORTTEXT* out, const REPORTCOMPARISON* cmp, LPCSTR idPrefix) {
     COMPAREPICTURE picture;
     PICTURE pic;
-    int i, shown;
+    char szId[64], szCaption[1024];
+    int i, shown, first, rows, part, parts;
 
-    Append(out, "<table>\n<tr><th>DPI</th><th class=\"num\">Livello all'orecchio (dBA)</th><th>Giudizio</th></tr>\n");
+    Append(out,
+           "<table>\n<thead><tr><th>DPI</th><th class=\"num\">Livello all'orecchio (dBA)</th><th>Giudizio</th></tr>"
+           "</thead>\n<tbody>\n");
     for (i = 0; i < cmp->count; i++) {
         const COMPARISONROW* row = &cmp->rows[i];
         Append(out, "<tr><td class=\"name\">");
@@ -297,25 +276,31 @@ void AppendComparison(REPORTTEXT* out, const REPORTCOMPARISON* cmp, LPCSTR idPre
         AppendHtmlText(out, row->rating);
         Append(out, "</td></tr>\n");
     }
-    Append(out, "</table>\n");
+    Append(out, "</tbody>\n</table>\n");
 
-    picture.rows = cmp->rows;
-    picture.count = cmp->count;
+    /* A picture taller than a page is cut between its rows into parts of one
+     * scale, the last saying how many rows are left out. */
+    shown = cmp->count < REPORT_COMPARE_ROWS_MAX ? cmp->count : REPORT_COMPARE_ROWS_MAX;
+    parts = shown > 0 ? (shown + REPORT_FIGURE_ROWS - 1) / REPORT_FIGURE_ROWS : 1;
     picture.name = cmp->name;
     picture.context = cmp->context;
     picture.actionLevel = cmp->actionLevel;
-    shown = cmp->count < REPORT_COMPARE_ROWS_MAX ? cmp->count : REPORT_COMPARE_ROWS_MAX;
-    picture.count = shown;
-    InitPicture(&pic, REPORT_PICTURE_CX, ComparePictureHeight(&picture, &ReportMetrics, REPORT_PICTURE_CX));
-    picture.count = cmp->count;
-    if (LayoutComparePicture(&picture, &ReportMetrics, &pic)) {
-        Append(out, "<div class=\"figure\">\n");
-        WritePictureSvg(&pic, idPrefix, out);
-        Append(out, "</div>\n");
-    } else {
-        out->ok = FALSE;
+    picture.scaleRows = cmp->rows;
+    picture.scaleCount = shown;
+    for (part = 1, first = 0; part <= parts; part++, first += REPORT_FIGURE_ROWS) {
+        rows = shown - first < REPORT_FIGURE_ROWS ? shown - first : REPORT_FIGURE_ROWS;
+        picture.rows = cmp->rows + first;
+        picture.count = rows;
+        InitPicture(&pic, REPORT_PICTURE_CX, ComparePictureHeight(&picture, &ReportMetrics, REPORT_PICTURE_CX));
+        if (part == parts) picture.count = cmp->count - first;
+        snprintf(szId, sizeof(szId), parts > 1 ? "%s-%d" : "%s", idPrefix, part);
+        PartCaption(cmp->caption, part, parts, szCaption, sizeof(szCaption));
+        if (LayoutComparePicture(&picture, &ReportMetrics, &pic))
+            AppendFigure(out, &pic, szId, szCaption);
+        else
+            out->ok = FALSE;
+        FreePicture(&pic);
     }
-    FreePicture(&pic);
 }
 
 /* ---- the whole page ------------------------------------------------------------- */
@@ -323,7 +308,7 @@ void AppendComparison(REPORTTEXT* out, const REPORTCOMPARISON* cmp, LPCSTR idPre
 static LPCSTR Answer(short answer) {
     switch (answer) {
         case 0: return "No";
-        case 1: return "Si";
+        case 1: return "Sì"_cp;
         default: return "non data";
     }
 }
@@ -351,12 +336,14 @@ static void AppendSentence(REPORTTEXT* out, const REPORTDATA* data) {
 
 BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
     REPORTCOMPARISON comparison;
+    char szCaption[256];
     int k;
 
-    AppendReportHead(out, "Kalto - Valutazione dell'otoprotettore");
+    AppendReportHead(out, "Kalto - Valutazione dell'otoprotettore", data->when);
     Append(out, "<p>Data: ");
     AppendHtmlText(out, data->when);
     Append(out, " &middot; Kalto versione " KALTO_VERSION "</p>\n");
+    AppendReportDetails(out, &data->details);
 
     Append(out, "<h2>Condizioni di lavoro</h2>\n<table>\n<tr><td>");
     AppendHtmlText(out,
@@ -397,6 +384,9 @@ BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
         comparison.name = ArchiveName;
         comparison.appendName = NULL;
         comparison.context = (void*)data->compareProtectors;
+        snprintf(szCaption, sizeof(szCaption), "Confronto con l'archivio: il rumore misurato, metodo: %s.",
+                 MethodName(data->method));
+        comparison.caption = szCaption;
         AppendComparison(out, &comparison, "confronto");
     }
     AppendReportEnd(out);

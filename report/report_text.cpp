@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "report/report.h"
+#include "win16/kernel/codepage.h"
 
 void InitReportText(REPORTTEXT* out) {
     out->text = NULL;
@@ -17,7 +18,7 @@ void FreeReportText(REPORTTEXT* out) {
 }
 
 /* The text stays terminated, so that out->text is a string whenever ok. */
-void AppendReportText(REPORTTEXT* out, LPCSTR text, size_t length) {
+static void AppendBytes(REPORTTEXT* out, const char* text, size_t length) {
     size_t capacity;
     char* grown;
 
@@ -36,6 +37,24 @@ void AppendReportText(REPORTTEXT* out, LPCSTR text, size_t length) {
     memcpy(out->text + out->length, text, length);
     out->length += length;
     out->text[out->length] = '\0';
+}
+
+/* The one place where the program's Windows-1252 leaves for the page's
+ * UTF-8: runs of ASCII as they are, each other byte as its character. */
+void AppendReportText(REPORTTEXT* out, LPCSTR text, size_t length) {
+    size_t i = 0, run;
+
+    while (i < length) {
+        for (run = i; run < length && (unsigned char)text[run] < 0x80; run++) {
+        }
+        AppendBytes(out, text + i, run - i);
+        if (run < length) {
+            const std::string character = win16::cp1252ToUtf8(std::string_view(text + run, 1));
+            AppendBytes(out, character.data(), character.size());
+            run++;
+        }
+        i = run;
+    }
 }
 
 void AppendHtmlText(REPORTTEXT* out, LPCSTR text) {

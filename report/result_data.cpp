@@ -4,6 +4,7 @@
 
 #include "archive/compare_dialog.h"
 #include "report/report_time.h"
+#include "report/report_details.h"
 
 void GetResultBands(BANDPICTURE* bands) {
     int k;
@@ -27,4 +28,5 @@ void GetResultReport(REPORTDATA* data, const struct tm* when) {
     data->earLevel = wizard.earLevel;
     data->actionLevel = wizard.actionLevel;
     GetShownComparison(&data->compareCount, &data->compareRows, &data->compareProtectors);
+    data->details = reportDetails;
 }

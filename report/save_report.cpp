@@ -1,4 +1,4 @@
-/* "Salva &rapporto...": the file chosen in the Save As dialog, then the
+/* "Salva &rapporto...": the assessment's details asked, the file chosen in the Save As dialog, then the
  * report built and written whole. A file already there is replaced only
  * when the user says so (the dialog asks); a failure says why and opens the
  * dialog again on the same name. Once saved, the report may be opened in
@@ -11,6 +11,7 @@
 
 #include "app/kalto.h"
 #include "report/report.h"
+#include "report/report_details.h"
 #include "report/report_file.h"
 #include "report/report_ids.h"
 #include "report/result_data.h"
@@ -97,6 +98,7 @@ void OpenReportDialog(HWND hOwner) {
     time_t now = time(NULL);
 
     localtime_r(&now, &reportTime);
+    if (!AskReportDetails(hOwner)) return;
     BuildReportPath(szPath, &reportTime);
     while (ChooseReportFile(hOwner, szPath))
         if (SaveReport(hOwner, szPath)) break;

@@ -39,6 +39,7 @@ std::vector<AskedContext> askedContexts() {
                                     {"comparison", COMPARE_HELP_CONTEXT},
                                     {"bands' picture", BAND_GRAPH_HELP_CONTEXT},
                                     {"comparison's picture", COMPARE_GRAPH_HELP_CONTEXT},
+                                    {"report's details", REPORT_DETAILS_HELP_CONTEXT},
                                     {"report", REPORT_HELP_CONTEXT}};
     for (int step = 1; step <= STEP_COUNT; ++step)
         asked.push_back({"step " + std::to_string(step), StepTable[step].dwHelpContext});

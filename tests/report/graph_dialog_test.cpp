@@ -155,7 +155,7 @@ TEST_F(GraphDialogTest, TheComparisonShadesItsRangesAtTwoSizes) {
     const COMPARISONROW rows[3] = {{2, CMP_RATED, 77.0, "BUONA."},
                                    {0, CMP_RATED, 82.0, "ACCETTABILE."},
                                    {1, CMP_MISSING_DATA, 0.0, CMP_MISSING_WORD}};
-    const COMPAREPICTURE data{rows, 3, recordName, nullptr, 85.0};
+    const COMPAREPICTURE data{rows, 3, recordName, nullptr, 85.0, nullptr, 0};
     ChooseGraph(GRAPH_COMPARE, &data);
     HWND dlg = openGraph("IDD_GRAFICO_CONFRONTO");
     PICTURE first = layoutNow(dlg);

@@ -79,7 +79,8 @@ TEST(PictureSvg, TheItemsAsSvgElements) {
                        "&lt;A&amp;B&gt; &quot;x&quot; &#39;y&#39;</text>"),
               std::string::npos)
         << svg;
-    EXPECT_NE(svg.find("text-anchor=\"end\" dominant-baseline=\"text-after-edge\">citt\xE0</text>"), std::string::npos);
+    EXPECT_NE(svg.find("text-anchor=\"end\" dominant-baseline=\"text-after-edge\">citt\xC3\xA0</text>"),
+              std::string::npos);
     EXPECT_NE(svg.find("dominant-baseline=\"text-before-edge\">a b c</text>"), std::string::npos) << svg;
     EXPECT_NE(svg.find("font-size=\"12\""), std::string::npos);
     FreePicture(&pic);
@@ -94,7 +95,7 @@ TEST(PictureSvg, BothLayoutsAreWellFormedWithAnyName) {
     const PICTMETRICS m = {7, 15};
     const BANDPICTURE bands = {{80, 85, 90, 92, 88, 85, 80}, {10, 15, 20, 25, 30, 32, 30}, 70.0, 85.0};
     COMPARISONROW rows[2] = {{0, CMP_RATED, 77.0, "BUONA."}, {1, CMP_NOT_EVALUABLE, 0.0, CMP_NOT_EVALUABLE_WORD}};
-    const COMPAREPICTURE compare = {rows, 2, Nasty, nullptr, 85.0};
+    const COMPAREPICTURE compare = {rows, 2, Nasty, nullptr, 85.0, nullptr, 0};
     PICTURE pic;
 
     InitPicture(&pic, 640, 360);

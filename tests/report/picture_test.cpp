@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@
 #include "report/picture.h"
 
 namespace {
+
+// The colour a rectangle shows: a hatch's background, or its fill.
+COLORREF ShadeOf(const PICTITEM& item) { return item.fillStyle > PIC_FILL_SOLID ? item.hatchBack : item.fill; }
 
 struct Size {
     int cx, cy;
@@ -125,6 +130,29 @@ TEST(Picture, ItemsKeepWhatTheyAreGivenAndLongTextsAreCut) {
     FreePicture(&pic);
     EXPECT_EQ(pic.count, 0);
     EXPECT_EQ(pic.cx, 100);
+}
+
+// Printed in grey the ranges' colours come close: each range, and its swatch
+// in the legend, has a fill (a hatch, or plain) of its own.
+TEST(ComparePicture, TheRangesStayApartInGrey) {
+    const COMPARISONROW rows[1] = {{0, CMP_RATED, 77.0, "BUONA."}};
+    const COMPAREPICTURE data = {rows, 1, [](int, void*) -> LPCSTR { return "Cuffia"; }, nullptr, 85.0, nullptr, 0};
+    const PICTMETRICS metrics = {7, 15};
+    PICTURE pic;
+    InitPicture(&pic, 640, ComparePictureHeight(&data, &metrics, 640));
+    ASSERT_TRUE(LayoutComparePicture(&data, &metrics, &pic));
+    std::map<COLORREF, int> swatches, bands;  // by colour, the fill style
+    for (int i = 0; i < pic.count; i++) {
+        const PICTITEM& it = pic.items[i];
+        if (it.kind != PI_RECT || it.fill == PIC_WHITE || it.fill == PIC_DARKBLUE) continue;
+        (it.penStyle == PS_SOLID ? swatches : bands)[ShadeOf(it)] = it.fillStyle;
+    }
+    ASSERT_EQ(swatches.size(), 4u) << "insufficient, acceptable, good, too high";
+    EXPECT_EQ(bands, swatches);
+    std::set<int> styles;
+    for (const auto& [colour, style] : swatches) styles.insert(style);
+    EXPECT_EQ(styles.size(), swatches.size());
+    FreePicture(&pic);
 }
 
 // Laid out again at a new size, a picture holds only the new layout.
@@ -345,7 +373,7 @@ protected:
             row.rating = i == 4 ? CMP_MISSING_WORD : RatingWord(levels[i], 85.0);
             rows_.push_back(row);
         }
-        data_ = {rows_.data(), static_cast<int>(rows_.size()), NameOf, &names_, 85.0};
+        data_ = {rows_.data(), static_cast<int>(rows_.size()), NameOf, &names_, 85.0, nullptr, 0};
     }
 
     // The scale's labels under the plot, centred on their lines.
@@ -389,7 +417,7 @@ TEST_P(ComparePictureTest, ShowsEveryRowWhenGivenTheHeightItAsks) {
     for (const Shade& shade : shades) {
         const PICTITEM* band = nullptr;
         for (int i = 0; i < pic.count; i++)
-            if (pic.items[i].kind == PI_RECT && pic.items[i].fill == shade.fill &&
+            if (pic.items[i].kind == PI_RECT && ShadeOf(pic.items[i]) == shade.fill &&
                 pic.items[i].y2 - pic.items[i].y1 > s.metrics.lineHeight)
                 band = &pic.items[i];
         ASSERT_NE(band, nullptr);
@@ -398,7 +426,7 @@ TEST_P(ComparePictureTest, ShowsEveryRowWhenGivenTheHeightItAsks) {
     }
     int yellow = 0;
     for (int i = 0; i < pic.count; i++)
-        if (pic.items[i].kind == PI_RECT && pic.items[i].fill == PIC_YELLOW &&
+        if (pic.items[i].kind == PI_RECT && ShadeOf(pic.items[i]) == PIC_YELLOW &&
             pic.items[i].y2 - pic.items[i].y1 > s.metrics.lineHeight) {
             yellow++;
             const bool upper = std::fabs(pic.items[i].x1 - scale.at(80)) <= 1.0;
@@ -483,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ComparePictureTest, ::testing::ValuesIn(kSizes))
 
 TEST(ComparePicture, AnEmptyComparisonSaysSo) {
     const PICTMETRICS m = {6, 13};
-    COMPAREPICTURE data = {nullptr, 0, NameOf, nullptr, 85.0};
+    COMPAREPICTURE data = {nullptr, 0, NameOf, nullptr, 85.0, nullptr, 0};
     PICTURE pic;
     InitPicture(&pic, 400, ComparePictureHeight(&data, &m, 400));
     ASSERT_TRUE(LayoutComparePicture(&data, &m, &pic));

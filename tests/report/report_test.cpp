@@ -49,7 +49,7 @@ std::string Escaped(const std::string& s) {
 std::string Sentence(double earLevel, double actionLevel) {
     char text[RESULT_TEXT_LEN];
     BuildResultText(text, earLevel, actionLevel);
-    std::string s(text);
+    std::string s = win16::cp1252ToUtf8(text);
     const size_t crlf = s.find("\r\n");
     return Escaped(s.substr(0, crlf)) + "<br>\n" + Escaped(s.substr(crlf + 2));
 }
@@ -62,7 +62,7 @@ std::vector<std::string> Svgs(const std::string& page) {
 }
 
 // The question of a step as its template in res/kalto.rc asks it: the text
-// of the template's first LTEXT, in Windows-1252.
+// of the template's first LTEXT, in UTF-8 as the page holds it.
 std::string Question(const std::string& dialog) {
     std::ifstream rc(std::string(KALTO_SOURCE_DIR) + "/res/kalto.rc", std::ios::binary);
     std::stringstream text;
@@ -70,9 +70,33 @@ std::string Question(const std::string& dialog) {
     const std::string s = text.str();
     const size_t at = s.find("LTEXT", s.find(dialog + " DIALOG"));
     const size_t open = s.find('"', at), close = s.find('"', open + 1);
-    const auto page = win16::utf8ToCp1252(s.substr(open + 1, close - open - 1));
-    EXPECT_TRUE(page.has_value());
-    return page.value_or("");
+    return s.substr(open + 1, close - open - 1);
+}
+
+// The numbers under a comparison's scale, in order.
+std::string ScaleLabels(const std::string& svg) {
+    std::string labels;
+    const std::string mark = "text-anchor=\"middle\" dominant-baseline=\"text-before-edge\">";
+    for (size_t at = svg.find(mark); at != std::string::npos; at = svg.find(mark, at + 1))
+        labels += svg.substr(at + mark.size(), svg.find('<', at) - at - mark.size()) + " ";
+    return labels;
+}
+
+std::string DecodeBase64(const std::string& text) {
+    const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    unsigned bits = 0;
+    int count = 0;
+    for (char c : text) {
+        if (c == '=') break;
+        bits = (bits << 6) | static_cast<unsigned>(digits.find(c));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            out += static_cast<char>((bits >> count) & 0xFF);
+        }
+    }
+    return out;
 }
 
 REPORTDATA Base(CalcMethod method) {
@@ -177,12 +201,16 @@ TEST_P(ReportRoad, ShowsTheNumbersPutIntoTheFormula) {
     for (const std::string& step : c.formula) EXPECT_NE(page.find(step), std::string::npos) << step << "\n" << page;
 }
 
-TEST_P(ReportRoad, IsAPrintablePageInWindows1252) {
+TEST_P(ReportRoad, IsAPrintablePageInUtf8) {
     const RoadCase& c = GetParam();
     const std::string page = Report(c.data);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n", 0), 0u);
-    EXPECT_NE(page.find("<meta charset=\"windows-1252\">"), std::string::npos);
-    EXPECT_NE(page.find("@page { size: A4;"), std::string::npos);
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_TRUE(win16::utf8ToCp1252(page).has_value()) << "UTF-8 throughout";
+    // Every printed page: the title, the date, its number among all.
+    EXPECT_NE(page.find("@top-left { content: \"Kalto - Valutazione dell'otoprotettore\";"), std::string::npos);
+    EXPECT_NE(page.find("@top-right { content: \"30/12/2026 07:06\";"), std::string::npos);
+    EXPECT_NE(page.find("content: \"Pagina \" counter(page) \" di \" counter(pages);"), std::string::npos);
     EXPECT_NE(page.find("<p>Data: 30/12/2026 07:06 &middot; Kalto versione 1.0</p>"), std::string::npos);
     EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
     // The pictures alone are XML, each with ids of its own.
@@ -223,11 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Report, TheTypicalSnrRoadIsTooHighAProtection) {
     const std::string page = Report(Snr().data);
-    EXPECT_NE(page.find("70.0 dBA.<br>\nLa protezione offerta dal DPI \xE8 da ritenersi TROPPO ALTA (IPERPROTEZIONE)."),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("70.0 dBA.<br>\nLa protezione offerta dal DPI \xC3\xA8 da ritenersi TROPPO ALTA (IPERPROTEZIONE)."),
+        std::string::npos);
     EXPECT_NE(page.find("<tr><th>LCeq</th><td class=\"num\">95.0</td><td>dBC</td></tr>"), std::string::npos);
     EXPECT_NE(page.find("<tr><th>SNR</th><td class=\"num\">25.0</td><td>dB</td></tr>"), std::string::npos);
-    EXPECT_NE(page.find("Valori inseriti a mano."), std::string::npos);
+    EXPECT_NE(page.find("<p>DPI: <b>inserito a mano</b></p>"), std::string::npos);
     EXPECT_EQ(page.find("LAeq"), std::string::npos) << "only the noise the method used";
 }
 
@@ -249,12 +278,13 @@ TEST_P(ReportAnswers, ListTheSuitableTypes) {
     const std::string page = Report(data);
     const std::string harsh = Question("IDD_STEP1"), repeated = Question("IDD_STEP2");
     EXPECT_EQ(harsh.substr(0, 34), "Il lavoro si svolge in condizioni ");
-    EXPECT_EQ(repeated.substr(0, 5), "Vi \xE9 ");
+    EXPECT_EQ(repeated.substr(0, 6), "Vi \xC3\xA9 ");
     EXPECT_NE(page.find("<tr><td>" + Escaped(harsh) + "</td><td>" + c.harshText + "</td>"), std::string::npos) << harsh;
     EXPECT_NE(page.find("<tr><td>" + Escaped(repeated) + "</td><td>" + c.repeatedText + "</td>"), std::string::npos)
         << repeated;
     for (int k = 0; k < PROTECTOR_TYPES; k++) {
-        const bool listed = page.find(std::string("<li>") + ProtectorTypes[k].lpszName + "</li>") != std::string::npos;
+        const bool listed =
+            page.find("<li>" + win16::cp1252ToUtf8(ProtectorTypes[k].lpszName) + "</li>") != std::string::npos;
         const bool expected = std::find(c.types.begin(), c.types.end(), k) != c.types.end();
         EXPECT_EQ(listed, expected) << ProtectorTypes[k].lpszName;
         EXPECT_EQ(ProtectorTypeSuits(k, c.harsh, c.repeated) != FALSE, expected) << ProtectorTypes[k].lpszName;
@@ -263,8 +293,9 @@ TEST_P(ReportAnswers, ListTheSuitableTypes) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReportAnswers,
                          ::testing::Values(AnswerCase{0, 0, "No", "No", {0, 2, 3}},
-                                           AnswerCase{1, 0, "Si", "No", {1, 3}}, AnswerCase{0, 1, "No", "Si", {0, 2}},
-                                           AnswerCase{1, 1, "Si", "Si", {1}}));
+                                           AnswerCase{1, 0, "S\xC3\xAC", "No", {1, 3}},
+                                           AnswerCase{0, 1, "No", "S\xC3\xAC", {0, 2}},
+                                           AnswerCase{1, 1, "S\xC3\xAC", "S\xC3\xAC", {1}}));
 
 TEST(Report, EscapesTheProtectorsName) {
     const std::string page = Report(Octave().data);
@@ -324,11 +355,69 @@ TEST(Report, ALongComparisonKeepsEveryRowInTheTableAndAHundredLinesInThePicture)
          at = page.find("<td class=\"name\">", at + 1))
         n++;
     EXPECT_EQ(n, 150u);
+    // A hundred lines in pictures that each fit a page, on one scale.
     const std::vector<std::string> svgs = Svgs(page);
-    ASSERT_EQ(svgs.size(), 1u);
-    EXPECT_NE(svgs[0].find(">... e altri 51 DPI</text>"), std::string::npos);
-    EXPECT_NE(svgs[0].find(">DPI 98</text>"), std::string::npos);
-    EXPECT_EQ(svgs[0].find(">DPI 99</text>"), std::string::npos);
+    ASSERT_EQ(svgs.size(), 3u);
+    EXPECT_NE(svgs[0].find(">DPI 0</text>"), std::string::npos);
+    EXPECT_NE(svgs[0].find(">DPI 39</text>"), std::string::npos);
+    EXPECT_NE(svgs[1].find(">DPI 40</text>"), std::string::npos);
+    EXPECT_NE(svgs[2].find(">... e altri 51 DPI</text>"), std::string::npos);
+    EXPECT_NE(svgs[2].find(">DPI 98</text>"), std::string::npos);
+    EXPECT_EQ(svgs[2].find(">DPI 99</text>"), std::string::npos);
+    for (const std::string& svg : svgs) {
+        EXPECT_LE(std::stoi(svg.substr(svg.find("height=\"") + 8)), 900) << "taller than a page";
+        EXPECT_EQ(ScaleLabels(svg), ScaleLabels(svgs[0]));
+    }
+    EXPECT_NE(page.find("<figcaption>Confronto con l&#39;archivio: il rumore misurato, metodo: SNR. (parte 3 di "
+                        "3)</figcaption>"),
+              std::string::npos);
+}
+
+// A word processor shows no inline SVG: each picture comes again as an
+// image of the same SVG, with its caption.
+TEST(Report, EachPictureHasItsImageAndCaption) {
+    REPORTDATA data = Octave().data;
+    const COMPARISONROW rows[1] = {{0, CMP_RATED, 77.0, "BUONA."}};
+    ProtectorRecord protector;
+    std::memset(&protector, 0, sizeof(protector));
+    std::strcpy(protector.name, "Cuffia \xE0");
+    data.compareCount = 1;
+    data.compareRows = rows;
+    data.compareProtectors = &protector;
+    const std::string page = Report(data);
+    const std::vector<std::string> svgs = Svgs(page);
+    ASSERT_EQ(svgs.size(), 2u);
+    const std::string uri = "<img class=\"fallback\" src=\"data:image/svg+xml;base64,";
+    size_t at = 0;
+    for (const std::string& svg : svgs) {
+        at = page.find(uri, page.find(svg, at));
+        ASSERT_NE(at, std::string::npos);
+        const size_t start = at + uri.size(), end = page.find('"', start);
+        EXPECT_EQ(DecodeBase64(page.substr(start, end - start)), svg + "\n");
+        EXPECT_LT(page.find("<figcaption>", end), page.find("</figure>", end));
+    }
+    EXPECT_NE(page.find("figure img.fallback { display: none; }"), std::string::npos) << "shown once in a browser";
+    EXPECT_NE(page.find("<figcaption>Il rumore misurato banda per banda e ci\xC3\xB2 che ne resta sotto il DPI; "
+                        "metodo: Banda d&#39;ottava.</figcaption>"),
+              std::string::npos);
+}
+
+// The assessment's details at the top: those given, escaped, in order.
+TEST(Report, OpensWithTheDetailsGiven) {
+    REPORTDATA data = Snr().data;
+    std::strcpy(data.details.company, "Officine <Rossi> & figli");
+    std::strcpy(data.details.assessor, "Ing. Bianchi \x96 RSPP");
+    const std::string page = Report(data);
+    const size_t company =
+        page.find("<tr><th>Azienda</th><td class=\"name\">Officine &lt;Rossi&gt; &amp; figli</td></tr>");
+    const size_t assessor =
+        page.find("<tr><th>Valutatore</th><td class=\"name\">Ing. Bianchi \xE2\x80\x93 RSPP</td></tr>");
+    ASSERT_NE(company, std::string::npos);
+    ASSERT_NE(assessor, std::string::npos);
+    EXPECT_LT(company, assessor);
+    EXPECT_LT(assessor, page.find("<h2>Condizioni di lavoro</h2>"));
+    EXPECT_EQ(page.find("Reparto o mansione"), std::string::npos) << "nothing for a detail not given";
+    EXPECT_EQ(Report(Snr().data).find("class=\"details\""), std::string::npos);
 }
 
 }  // namespace

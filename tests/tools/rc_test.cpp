@@ -452,6 +452,7 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         {"IDD_CONFRONTO", DS_MODALFRAME | step, 320, 200, "Kalto - Confronto con l'archivio"},
         {"IDD_GRAFICO_BANDE", step | WS_THICKFRAME, 320, 220, "Kalto - Grafico per bande d'ottava"},
         {"IDD_GRAFICO_CONFRONTO", step | WS_THICKFRAME, 320, 220, "Kalto - Grafico del confronto"},
+        {"IDD_DATI_RAPPORTO", DS_MODALFRAME | step, 230, 106, "Kalto - Dati del rapporto"},
     };
     ASSERT_EQ(m.dialogs.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -466,8 +467,9 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         EXPECT_EQ(d.fontName, "MS Sans Serif");
         EXPECT_EQ(d.pointSize, 8);
         // The dialogs over a step have buttons of their own.
-        static const std::set<std::string> overSteps = {"IDD_OPZIONI", "IDD_CONFRONTO", "IDD_GRAFICO_BANDE",
-                                                        "IDD_GRAFICO_CONFRONTO"};
+        static const std::set<std::string> overSteps = {"IDD_OPZIONI",       "IDD_CONFRONTO",
+                                                        "IDD_GRAFICO_BANDE", "IDD_GRAFICO_CONFRONTO",
+                                                        "IDD_DATI_RAPPORTO"};
         if (overSteps.count(c.name)) continue;
         // The steps' common buttons, no control 1 and no default button.
         for (int id : {4, 3, 2}) {

@@ -64,7 +64,7 @@ const char kCalcUsage[] =
     "                     85 without one, as at the program's start.\n"
     "  --hml-class hm|l   the HML check's class of noise where the file gives none; hm by default.\n"
     "  --format F         text (an aligned table, the default), csv, json, markdown, or\n"
-    "                     html: a report of the survey to print, in Windows-1252 as Kalto's\n"
+    "                     html: a report of the survey to print, in UTF-8 as Kalto's\n"
     "                     own report: its date, input files and command line; a summary,\n"
     "                     per noise and method the best suited protector (the first of the\n"
     "                     list when it is rated good or acceptable) and how many protectors\n"

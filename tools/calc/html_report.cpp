@@ -132,7 +132,7 @@ void HtmlReport::put(REPORTTEXT* text) {
 void HtmlReport::begin() {
     REPORTTEXT text;
     InitReportText(&text);
-    AppendReportHead(&text, "Kalto - Rapporto della rilevazione");
+    AppendReportHead(&text, "Kalto - Rapporto della rilevazione", run_.when.c_str());
     appendRun(&text);
     appendSummary(&text);
     appendWarnings(&text);
@@ -329,8 +329,15 @@ void HtmlReport::flushGroup() {
     AppendHtmlText(&text, MethodName(method_));
     Append(&text, "</h3>\n");
     NameContext context{&protectors_, &pictureNames_};
+    // Under each picture: its noise, as its section's heading names it, and its method.
+    std::string caption = "Rumore ";
+    if (noise_->name.empty())
+        caption += "n. " + std::to_string(noise_ - noises_.data() + 1);
+    else
+        caption += Utf8ToPictureText(noise_->name);
+    caption += std::string(", metodo: ") + MethodName(method_) + ".";
     REPORTCOMPARISON comparison{method_,     actionLevel_, rows_.data(), static_cast<int>(rows_.size()),
-                                PictureName, AppendName,   &context};
+                                PictureName, AppendName,   &context,     caption.c_str()};
     char prefix[32];
     std::snprintf(prefix, sizeof(prefix), "s%d", ++sections_);
     AppendComparison(&text, &comparison, prefix);

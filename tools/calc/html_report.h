@@ -1,8 +1,9 @@
 // The report of a run as one HTML page: its date, inputs and command line,
 // a summary of the lists and the warnings of the input, then a section per
 // noise with its data, and per method its protectors as the comparison
-// dialog lists them, with the comparison's picture. The page is the program's report, made of the
-// same sections (report/report.h), in Windows-1252 as that page is.
+// dialog lists them, with the comparison's picture. The page is the
+// program's report, made of the same sections and style sheet
+// (report/report.h), in UTF-8 as that page is.
 #pragma once
 
 #include <string>
@@ -16,8 +17,8 @@
 
 namespace kalto_calc {
 
-// A UTF-8 text as HTML character data in a Windows-1252 page: what the
-// page holds as its byte, the rest as numeric character references.
+// A UTF-8 text as HTML character data: what Windows-1252 holds as the
+// page's text, the rest as numeric character references.
 void AppendUtf8Html(REPORTTEXT* out, std::string_view utf8);
 // The same text in Windows-1252 for a picture, "?" for what the page lacks.
 std::string Utf8ToPictureText(std::string_view utf8);

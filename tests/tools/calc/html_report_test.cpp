@@ -36,14 +36,15 @@ TEST_P(Utf8Names, BecomeTheBytesOfThePageOrReferences) {
     EXPECT_EQ(kalto_calc::Utf8ToPictureText(GetParam().utf8), GetParam().picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, Utf8Names,
-    ::testing::Values(Utf8Case{"Cuffia", "Cuffia", "Cuffia"},
-                      Utf8Case{"citt\xC3\xA0 \xE2\x82\xAC", "citt\xE0 \x80", "citt\xE0 \x80"},  // à and the euro
-                      Utf8Case{"\xE2\x98\x83 <&>", "&#9731; &lt;&amp;&gt;", "? <&>"},           // a snowman
-                      Utf8Case{"\xF0\x9F\x94\x8A", "&#128266;", "?"},                           // beyond the plane
-                      Utf8Case{"a\xFFz", "a&#65533;z", "a?z"},                                  // not UTF-8
-                      Utf8Case{"\xC2\x81", "&#129;", "?"}));  // a C1 control, though the page maps a byte to it
+INSTANTIATE_TEST_SUITE_P(Names, Utf8Names,
+                         ::testing::Values(Utf8Case{"Cuffia", "Cuffia", "Cuffia"},
+                                           Utf8Case{"citt\xC3\xA0 \xE2\x82\xAC", "citt\xC3\xA0 \xE2\x82\xAC",
+                                                    "citt\xE0 \x80"},  // à and the euro
+                                           Utf8Case{"\xE2\x98\x83 <&>", "&#9731; &lt;&amp;&gt;", "? <&>"},  // a snowman
+                                           Utf8Case{"\xF0\x9F\x94\x8A", "&#128266;", "?"},  // beyond the plane
+                                           Utf8Case{"a\xFFz", "a&#65533;z", "a?z"},         // not UTF-8
+                                           Utf8Case{"\xC2\x81", "&#129;",
+                                                    "?"}));  // a C1 control, though the page maps a byte to it
 
 size_t Count(const std::string& s, const std::string& what) {
     size_t n = 0;
@@ -77,10 +78,10 @@ protected:
 TEST_F(CalcHtml, IsASectionPerNoiseAndATablePerMethod) {
     const std::string html = Run("html");
     EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
-    EXPECT_NE(html.find("<meta charset=\"windows-1252\">"), std::string::npos);
-    EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(html.find("@page {\n  size: A4;"), std::string::npos);
     EXPECT_EQ(html.substr(html.size() - 8), "</html>\n");
-    EXPECT_NE(html.find("<h2>Rumore Tornio &#9731; citt\xE0 &lt;1&gt;</h2>"), std::string::npos);
+    EXPECT_NE(html.find("<h2>Rumore Tornio &#9731; citt\xC3\xA0 &lt;1&gt;</h2>"), std::string::npos);
     EXPECT_NE(html.find("<h2>Rumore Pressa</h2>"), std::string::npos);
     EXPECT_EQ(Count(html, "<h2>Rumore "), 2u);
     // The first noise has every value: five methods; the second LAeq and
@@ -89,7 +90,7 @@ TEST_F(CalcHtml, IsASectionPerNoiseAndATablePerMethod) {
     EXPECT_EQ(Count(html, "<h3>Metodo di calcolo: Banda d&#39;ottava</h3>"), 1u);
     EXPECT_EQ(Count(html, "<h3>Metodo di calcolo: SNR &lt;corretto&gt;</h3>"), 2u);
     EXPECT_EQ(Count(html, "<svg "), 9u);
-    EXPECT_EQ(Count(html, "<td class=\"name\">Cuffia &quot;\xE0&quot; &lt;&amp;&gt;</td>"), 9u);
+    EXPECT_EQ(Count(html, "<td class=\"name\">Cuffia &quot;\xC3\xA0&quot; &lt;&amp;&gt;</td>"), 9u);
     std::set<std::string> ids;
     for (size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1)) {
         const std::string svg = html.substr(at, html.find("</svg>", at) + 6 - at);
@@ -111,7 +112,7 @@ TEST_F(CalcHtml, HoldsTheRowsOfTheCsv) {
         const size_t rating = line.rfind(','), level = line.rfind(',', rating - 1), method = line.rfind(',', level - 1);
         ASSERT_NE(method, std::string::npos) << line;
         std::string name = line.substr(line.find(',') + 1, method - line.find(',') - 1);
-        if (name.front() == '"') name = "Cuffia &quot;\xE0&quot; &lt;&amp;&gt;";
+        if (name.front() == '"') name = "Cuffia &quot;\xC3\xA0&quot; &lt;&amp;&gt;";
         std::string word = line.substr(rating + 1);
         if (word != "dati insufficienti" && word != "non valutabile") word += ".";
         expected.push_back("<td class=\"name\">" + name + "</td><td class=\"num\">" +

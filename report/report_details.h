@@ -1,0 +1,44 @@
+/* What the report says of the assessment that the program can't know (the
+ * company, the work place, the assessor, notes): asked for before each
+ * report and kept in the data file for the next. */
+#pragma once
+
+#include "report/report.h"
+
+/* The data file's section that keeps them. */
+#define DETAILS_SECTION "RAPPORTO"
+
+/* One of them: its field in the dialog, its key in the data file, its
+ * label in the report, where it lies in REPORTDETAILS. */
+typedef struct tagDETAILFIELD {
+    int idEdit;
+    LPCSTR lpszKey;
+    LPCSTR lpszLabel;
+    size_t offset;
+    int cbText;
+} DETAILFIELD;
+
+#define DETAIL_FIELDS 4
+extern const DETAILFIELD DetailFields[DETAIL_FIELDS];
+
+/* A field's text within the details. */
+LPSTR DetailText(REPORTDETAILS* details, const DETAILFIELD* field);
+LPCSTR DetailTextOf(const REPORTDETAILS* details, const DETAILFIELD* field);
+
+/* The details as the last report left them in the data file ("" each one
+ * that is not there). */
+void LoadReportDetails(LPCSTR lpszPath, REPORTDETAILS* details);
+/* Keeps those that changed, in one replacement of the file; TRUE when there
+ * was nothing to change or the file holds them now. */
+BOOL StoreReportDetails(LPCSTR lpszPath, const REPORTDETAILS* details);
+
+/* The details given, as a table at the top of the report. */
+void AppendReportDetails(REPORTTEXT* out, const REPORTDETAILS* details);
+
+/* The details of the report being saved, as the dialog left them. */
+extern REPORTDETAILS reportDetails;
+
+/* The details' dialog over hOwner: TRUE when the user went on with OK. */
+BOOL AskReportDetails(HWND hOwner);
+
+BOOL CALLBACK DATIRAPPORTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
