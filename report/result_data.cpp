@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "archive/compare_dialog.h"
-#include "report/report_time.h"
 #include "report/report_details.h"
+#include "report/report_time.h"
 
 void GetResultBands(BANDPICTURE* bands) {
     int k;

@@ -467,9 +467,8 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
         EXPECT_EQ(d.fontName, "MS Sans Serif");
         EXPECT_EQ(d.pointSize, 8);
         // The dialogs over a step have buttons of their own.
-        static const std::set<std::string> overSteps = {"IDD_OPZIONI",       "IDD_CONFRONTO",
-                                                        "IDD_GRAFICO_BANDE", "IDD_GRAFICO_CONFRONTO",
-                                                        "IDD_DATI_RAPPORTO"};
+        static const std::set<std::string> overSteps = {"IDD_OPZIONI", "IDD_CONFRONTO", "IDD_GRAFICO_BANDE",
+                                                        "IDD_GRAFICO_CONFRONTO", "IDD_DATI_RAPPORTO"};
         if (overSteps.count(c.name)) continue;
         // The steps' common buttons, no control 1 and no default button.
         for (int id : {4, 3, 2}) {
