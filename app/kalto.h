@@ -19,6 +19,9 @@
 #define HELP_FILE "kalto.hlp"
 #define KALTO_VERSION "1.0"
 #define DATA_PATH_LEN 256
+/* The file the layer reads and writes for the data file: where the user may
+ * not write beside the program, their own copy, whose path may be longer. */
+#define DATA_IN_USE_LEN 512
 
 /* Room for FormatLevel's text of any double, terminator included: a level
  * the program computes takes far fewer, but a buffer of this size never

@@ -80,7 +80,7 @@ static void RemoveTemporaries(LPCSTR lpszFolder, LPCSTR lpszLiteral, LPCSTR lpsz
  * the program runs, so none of them is still being written. */
 static void RemoveLeftTemporaries(LPCSTR lpszDataPath) {
     char szFolder[REPORT_FOLDER_LEN];
-    char szLiteral[DATA_PATH_LEN + 1];
+    char szLiteral[DATA_IN_USE_LEN + 1];
     LPCSTR lpszSlash = strrchr(lpszDataPath, '/');
 
     if (lpszDataPath[0]) {
@@ -101,13 +101,15 @@ static void RemoveLeftTemporaries(LPCSTR lpszDataPath) {
  * why, and that nothing will be written into it. */
 static void TellUnreadableDataFile(HWND hwnd, LPCSTR lpszPath) {
     char szReason[READ_REASON_LEN];
-    char szText[DATA_PATH_LEN + READ_REASON_LEN + 256];
+    char szInUse[DATA_IN_USE_LEN];
+    char szText[DATA_IN_USE_LEN + READ_REASON_LEN + 256];
 
     if (GetProfileReadError(lpszPath, szReason, sizeof(szReason)) == 0) return;
+    GetProfileFileInUse(lpszPath, szInUse, sizeof(szInUse));
     snprintf(szText, sizeof(szText),
              "Impossibile leggere il file dei dati %s: %s. L'archivio dei DPI appare vuoto, il livello d'azione "_cp
              "predefinito è 85 dB(A), e nel file non viene scritto nulla."_cp,
-             lpszPath, szReason);
+             szInUse, szReason);
     MessageBox(hwnd, szText, "Attenzione: file dei dati illeggibile.", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -132,6 +134,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     MSG msg;
     DWORD t0;
     char szPath[DATA_PATH_LEN];
+    char szInUse[DATA_IN_USE_LEN];
 
     (void)lpszCmdLine;
     if (hPrevInstance) {
@@ -156,7 +159,10 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
 
     memset(szPath, 0, sizeof(szPath));
     BuildDataFilePath(hInstance, szPath);
-    RemoveLeftTemporaries(szPath);
+    /* The writes' temporary files lie beside the file they replace: the
+     * user's own copy, where the program's folder may not be written. */
+    GetProfileFileInUse(szPath, szInUse, sizeof(szInUse));
+    RemoveLeftTemporaries(szInUse);
     wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
     TellUnreadableDataFile(hwnd, szPath);
 

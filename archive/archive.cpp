@@ -83,13 +83,17 @@ BOOL ArchiveIndexBeyond(LPCSTR lpszPath) {
 
 BOOL ArchiveIndexFull(LPCSTR lpszPath) { return LastIndex(lpszPath, NULL) == LAST_INDEX; }
 
+/* The box names the file the write went to: the user's own copy where the
+ * program's folder may not be written. */
 void FormatWriteFailure(LPSTR lpszText, int cbText, LPCSTR lpszWhat, LPCSTR lpszPath) {
     char szReason[WRITE_REASON_LEN];
+    char szInUse[DATA_IN_USE_LEN];
 
+    GetProfileFileInUse(lpszPath, szInUse, sizeof(szInUse));
     if (GetLastProfileWriteError(szReason, sizeof(szReason)) > 0)
-        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s: %s.", lpszWhat, lpszPath, szReason);
+        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s: %s.", lpszWhat, szInUse, szReason);
     else
-        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s.", lpszWhat, lpszPath);
+        snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s.", lpszWhat, szInUse);
 }
 
 int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext) {

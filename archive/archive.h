@@ -37,7 +37,7 @@
 #define ARCHIVE_INDEX_BEYOND_LEN 320
 /* The boxes that tell a failed write: what was not saved, the file and the
  * reason, as FormatWriteFailure puts them together. */
-#define WRITE_FAILURE_LEN (DATA_PATH_LEN + 320)
+#define WRITE_FAILURE_LEN (DATA_IN_USE_LEN + 320)
 #define WRITE_REASON_LEN 80
 
 /* The keys of a protector's section, "0" to "6", "H", "M", "L", "S". */

@@ -57,7 +57,7 @@ TEST_F(RestartTest, TheKillsTemporaryFilesGoAndNothingElse) {
     fs::create_directory(dir_ + "/.kalto.db.Dir000");
 
     // A second copy leaves at once, while the first may be writing them.
-    EXPECT_EQ(runDrive(dir_, "", DriveOptions{{}, std::nullopt, true}).status, 0);
+    EXPECT_EQ(runDrive(dir_, "", DriveOptions{{}, std::nullopt, true, {}}).status, 0);
     for (const LeftFile& f : kLeft) EXPECT_TRUE(there(f.name)) << f.name;
 
     EXPECT_EQ(runDrive(dir_, "").status, 3);

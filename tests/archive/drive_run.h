@@ -32,13 +32,15 @@ struct DriveOptions {
     std::vector<std::string> wrapper;  // a command and its arguments before kalto-drive's
     std::optional<rlim_t> fileSizeLimit;
     bool previousInstance = false;
+    std::string module;  // the program's path; dir/kalto when empty
 };
 
 inline DriveRun runDrive(const std::string& dir, const std::string& script, const DriveOptions& options = {}) {
     const std::string scriptFile = dir + "/run.script";
     { std::ofstream(scriptFile, std::ios::binary | std::ios::trunc) << script; }
     std::vector<std::string> args = options.wrapper;
-    args.insert(args.end(), {KALTO_DRIVE_PROGRAM, "--module", dir + "/kalto"});
+    args.insert(args.end(),
+                {KALTO_DRIVE_PROGRAM, "--module", options.module.empty() ? dir + "/kalto" : options.module});
     if (options.previousInstance) args.push_back("--previous-instance");
     args.push_back(scriptFile);
 

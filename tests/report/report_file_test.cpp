@@ -11,6 +11,7 @@
 
 #include "report/report_file.h"
 #include "tests/file_size_limit.h"
+#include "tests/scoped_env.h"
 
 namespace fs = std::filesystem;
 
@@ -24,28 +25,6 @@ std::string readAll(const fs::path& p) {
 }
 
 void writeAll(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
-// An environment variable set for one test and put back after it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 class ReportFileTest : public ::testing::Test {
 protected:

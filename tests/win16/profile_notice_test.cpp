@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/scoped_env.h"
 #include "tests/win16/layer_test_support.h"
 
 namespace win16::test {
@@ -131,14 +132,19 @@ TEST_F(ProfileNoticeTest, ReadOnlyFolderKeepsTheFileWholeAndShowsNothing) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder all the same";
     std::ofstream(file(), std::ios::binary) << "[SETTINGS]\r\nLact=80\r\n";
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    // The write goes to the user's own copy, kept here for the test.
+    std::string data = ::testing::TempDir() + "/profile-user-data-XXXXXX";
+    ASSERT_NE(::mkdtemp(data.data()), nullptr);
+    const ScopedEnv dataHome("XDG_DATA_HOME", data);
 
     const auto [ok, err] = write("Lact", "85");
-    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(ok, 1) << reason();
     EXPECT_EQ(err, "");
-    EXPECT_EQ(reason(), "permesso negato");
     EXPECT_TRUE(recorder_.boxes.empty());
     EXPECT_EQ(contents(file()), "[SETTINGS]\r\nLact=80\r\n");
     EXPECT_EQ(entries(), std::set<std::string>{"kalto.db"});
+    EXPECT_EQ(contents(data + "/kalto/kalto.db"), "[SETTINGS]\r\nLact=85\r\n");
+    fs::remove_all(data);
 }
 
 TEST_F(ProfileNoticeTest, WhatTheSyntaxCannotHoldFailsWithoutAReasonOfTheDisk) {

@@ -38,14 +38,17 @@ double LactOf(win16::ProfileStore& store, const std::string& path) {
 }  // namespace
 
 bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
+    // The file the program reads: the user's own copy, once there is one,
+    // where the user may not write beside the program. The messages name it.
+    const std::string inUse = win16::ProfileStore::fileInUse(path);
     // The profile functions read a missing or unreadable file as empty; here
     // a file that was asked for must be there.
-    std::FILE* probe = std::fopen(path.c_str(), "rb");
+    std::FILE* probe = std::fopen(inUse.c_str(), "rb");
     struct stat status;
     if (!probe || fstat(fileno(probe), &status) != 0 || !S_ISREG(status.st_mode)) {
         const int why = probe ? EISDIR : errno;
         if (probe) std::fclose(probe);
-        *error = InputError{path, 1, 1, std::string("cannot open the data file: ") + std::strerror(why)};
+        *error = InputError{inUse, 1, 1, std::string("cannot open the data file: ") + std::strerror(why)};
         return false;
     }
     std::fclose(probe);
@@ -55,11 +58,11 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
     // in, would read as an empty one.
     win16::ProfileStore store;
     if (const int why = store.readError(path)) {
-        *error = InputError{path, 0, 0, "cannot read the data file: " + UnreadableBecause(why)};
+        *error = InputError{inUse, 0, 0, "cannot read the data file: " + UnreadableBecause(why)};
         return false;
     }
     if (!store.hasSection("NOMEDPI", path)) {
-        *error = InputError{path, 0, 0,
+        *error = InputError{inUse, 0, 0,
                             store.blank(path) ? "the data file is empty"
                                               : "no [NOMEDPI] section (the index of the protectors): not a Kalto "
                                                 "data file"};
@@ -76,7 +79,7 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
         std::fprintf(stderr,
                      "kalto-calc: %s: the index goes to Ultimo=%s, beyond the 65535 protectors the archive can "
                      "hold; only entries 1 to 65535 are read\n",
-                     Escaped(path).c_str(), Escaped(Cp1252ToUtf8(lastText)).c_str());
+                     Escaped(inUse).c_str(), Escaped(Cp1252ToUtf8(lastText)).c_str());
     }
     char key[8], value[kValueBuffer];
     std::vector<char> entry(kEntryBuffer);

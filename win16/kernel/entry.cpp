@@ -10,13 +10,17 @@
 #include "win16/drivers/sdl/sdl_driver.h"
 #include "win16/kernel/file_names.h"
 #include "win16/kernel/module.h"
+#include "win16/kernel/profile.h"
 #include "win16/system.h"
 #include "win16/user/task.h"
 
 namespace {
 
 void printUsage(const std::string& program) {
-    const std::string data = std::filesystem::path(program).replace_extension(".db").string();
+    const std::string beside = std::filesystem::path(program).replace_extension(".db").string();
+    // The store speaks the layer's spelling; the terminal the system's.
+    const std::string layer = win16::layerPath(beside).value_or(beside);
+    const std::string data = win16::systemPath(win16::ProfileStore::fileInUse(layer));
     std::printf(
         "Usage: kalto [--help | --version]\n"
         "Kalto guides the choice of a hearing protector and rates the protection it\n"
@@ -26,7 +30,10 @@ void printUsage(const std::string& program) {
         "  --version  show the version and exit\n"
         "\n"
         "The archive of protectors and the settings are kept in kalto.db beside the\n"
-        "program (here %s).\n",
+        "program or, where the user may not write there, in the user's own copy,\n"
+        "$XDG_DATA_HOME/kalto/kalto.db (by default ~/.local/share/kalto/kalto.db),\n"
+        "which the first change takes from the file beside the program.\n"
+        "In use now: %s\n",
         data.c_str());
 }
 

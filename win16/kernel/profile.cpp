@@ -1,6 +1,7 @@
 #include "win16/kernel/profile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,13 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
 
 #include "win16/kernel/file_names.h"
+#include "win16/kernel/user_store.h"
 #include "win16/unique_fd.h"
 
 namespace win16 {
@@ -349,6 +352,47 @@ std::optional<std::string> linkTarget(std::string path, int& error) {
     }
 }
 
+// The folder a file stands in, and the prefix that names files beside it.
+std::string folderOf(const std::string& target) {
+    const auto slash = target.rfind('/');
+    return slash == target.npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+}
+
+// A new file ".NAME.XXXXXX" beside target holding text, with that mode (and
+// owner, where this process may give one), flushed to the disk; nothing, with
+// error set, when it could not be written whole.
+std::unique_ptr<TemporaryFile> writeTemporary(const std::string& target, std::string_view text, mode_t mode,
+                                              const struct stat* owner, int& error) {
+    const auto slash = target.rfind('/');
+    const std::string prefix = slash == target.npos ? std::string() : target.substr(0, slash + 1);
+    std::string pattern = prefix + "." + target.substr(prefix.size()) + ".XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return nullptr;
+    }
+    auto temporary = std::make_unique<TemporaryFile>(pattern, fd);
+    if (::fchmod(fd, mode) != 0) {
+        error = errno;
+        return nullptr;
+    }
+    if (owner && (owner->st_uid != ::geteuid() || owner->st_gid != ::getegid())) {
+        // Keeping the owner is a courtesy that only a privileged process can pay.
+        [[maybe_unused]] const int ignored = ::fchown(fd, owner->st_uid, owner->st_gid);
+    }
+    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
+        error = errno;
+        return nullptr;
+    }
+    return temporary;
+}
+
+// Makes a name's change itself durable; the data already is.
+void syncFolder(const std::string& target) {
+    const UniqueFd dirFd(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dirFd) ::fsync(dirFd.get());
+}
+
 // Writes text to a new file beside path and renames it over path, so the file
 // holds either the old text or the new, never a part. Returns the new file's
 // status, or nothing, with error set to the reason, when path was left as it was.
@@ -370,33 +414,50 @@ std::optional<struct stat> replaceFile(const std::string& path, std::string_view
         error = errno;
         return std::nullopt;
     }
-    const auto failed = [&error] {
+    const auto temporary =
+        writeTemporary(target, text, exists ? (st.st_mode & 07777) : 0644, exists ? &st : nullptr, error);
+    if (!temporary) return std::nullopt;
+    if (::rename(temporary->name().c_str(), target.c_str()) != 0) {
         error = errno;
         return std::nullopt;
-    };
-
-    const auto slash = target.rfind('/');
-    const std::string prefix = slash == target.npos ? std::string() : target.substr(0, slash + 1);
-    const std::string directory = slash == target.npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string pattern = prefix + "." + target.substr(prefix.size()) + ".XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return failed();
-    TemporaryFile temporary(pattern, fd);
-
-    if (::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) != 0) return failed();
-    if (exists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid())) {
-        // Keeping the owner is a courtesy that only a privileged process can pay.
-        [[maybe_unused]] const int ignored = ::fchown(fd, st.st_uid, st.st_gid);
     }
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) return failed();
-    if (::rename(temporary.name().c_str(), target.c_str()) != 0) return failed();
-    temporary.placed();
+    temporary->placed();
 
     struct stat written {};
-    if (::fstat(fd, &written) != 0) written.st_size = -1;  // matches no file: the next read parses again
-    const UniqueFd dirFd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dirFd) ::fsync(dirFd.get());  // makes the rename itself durable; the data already is
+    if (::fstat(temporary->fd(), &written) != 0) written.st_size = -1;  // matches no file: the next read parses again
+    syncFolder(target);
     return written;
+}
+
+// Puts text at target, which does not exist, in one step: a copy that another
+// process put there meanwhile stays as it is. Returns 0 or the reason.
+int placeNewFile(const std::string& target, std::string_view text) {
+    int error = 0;
+    const auto temporary = writeTemporary(target, text, 0600, nullptr, error);
+    if (!temporary) return error;
+    if (::link(temporary->name().c_str(), target.c_str()) != 0 && errno != EEXIST) return errno;
+    syncFolder(target);
+    return 0;
+}
+
+// Locks the user's folder that holds copy, made first where it is missing, so
+// that no two processes change the copy at once: each reads what the other
+// wrote. Returns 0 or the reason.
+int lockUserFolder(const std::string& copy, UniqueFd& lock) {
+    const std::string folder = systemPath(folderOf(copy));
+    if (const int error = makeUserFolder(folder)) return error;
+    UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) return errno;
+    while (::flock(fd.get(), LOCK_EX) != 0) {
+        if (errno != EINTR) return errno;
+    }
+    lock = std::move(fd);
+    return 0;
+}
+
+bool exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(systemPath(path).c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -415,6 +476,7 @@ ProfileStore::Stamp ProfileStore::stampOf(const struct ::stat& st) {
 
 void ProfileStore::forget() {
     cachedPath_.clear();
+    cachedName_.clear();
     cachedStamp_.reset();
     document_ = ProfileDocument();
 }
@@ -424,6 +486,19 @@ void ProfileStore::reset() {
     heldPath_.clear();
     heldChanged_ = false;
     heldFailed_ = false;
+    heldCopy_.reset();
+    heldLock_.reset();
+}
+
+std::string ProfileStore::readTarget(std::string_view path, const std::optional<std::string>& copy) {
+    return copy && exists(*copy) ? *copy : std::string(path);
+}
+
+std::string ProfileStore::fileInUse(std::string_view path) {
+    const std::optional<std::string> copy = userCopyOf(path);
+    // With neither file there, the first write makes the copy.
+    if (copy && !exists(*copy) && !exists(std::string(path))) return *copy;
+    return readTarget(path, copy);
 }
 
 ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) {
@@ -471,12 +546,21 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
     return FileState::Loaded;
 }
 
+int ProfileStore::loadForWrite(const std::string& path) {
+    int error = 0;
+    if (load(path, &error) != FileState::Unreadable) return 0;
+    return error != 0 ? error : EIO;
+}
+
 const ProfileDocument& ProfileStore::current(std::string_view path) {
     turnTo(path);
     // The held copy is ahead of the disk: loading the file would lose it.
     if (holding(path)) return document_;
-    if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedPath_ == path) return document_;
-    if (load(std::string(path)) == FileState::Loaded) validatedTurn_ = turn_;
+    if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedName_ == path) return document_;
+    if (load(readTarget(path, userCopyOf(path))) == FileState::Loaded) {
+        validatedTurn_ = turn_;
+        cachedName_ = path;
+    }
     return document_;
 }
 
@@ -488,7 +572,7 @@ bool ProfileStore::blank(std::string_view path) { return current(path).blank(); 
 
 int ProfileStore::readError(std::string_view path) {
     int error = 0;
-    return load(std::string(path), &error) == FileState::Unreadable ? error : 0;
+    return load(readTarget(path, userCopyOf(path)), &error) == FileState::Unreadable ? error : 0;
 }
 
 unsigned ProfileStore::getInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path) {
@@ -544,10 +628,13 @@ bool ProfileStore::writeString(std::string_view section, std::optional<std::stri
         return false;
     }
     if (held && heldFailed_) return false;  // the change is lost already: nothing more of it is kept
-    const std::string file(path);
+    const std::optional<std::string> copy = held ? heldCopy_ : userCopyOf(path);
+    UniqueFd lock;
     int error = 0;
-    if (!held && load(file, &error) == FileState::Unreadable) {
-        lastWriteError_ = error != 0 ? error : EIO;
+    if (!held && copy) error = lockUserFolder(*copy, lock);
+    if (!held && error == 0) error = loadForWrite(readTarget(path, copy));
+    if (error != 0) {
+        lastWriteError_ = error;
         return false;
     }
     const bool changed = !key     ? document_.removeSection(section)
@@ -557,7 +644,24 @@ bool ProfileStore::writeString(std::string_view section, std::optional<std::stri
         heldChanged_ = heldChanged_ || changed;
         return true;
     }
-    return !changed || store(file);
+    return !changed || commit(path, copy);
+}
+
+bool ProfileStore::commit(std::string_view path, const std::optional<std::string>& copy) {
+    if (!copy) return store(std::string(path));
+    if (!exists(*copy)) {
+        // What the file named holds, byte for byte: parsing keeps every byte.
+        ProfileStore original;
+        int error = original.loadForWrite(std::string(path));
+        if (error == 0 && original.cachedStamp_)
+            error = placeNewFile(systemPath(*copy), original.document_.serialize());
+        if (error != 0) {
+            lastWriteError_ = error;
+            forget();
+            return false;
+        }
+    }
+    return store(*copy);
 }
 
 bool ProfileStore::store(const std::string& path) {
@@ -579,17 +683,22 @@ void ProfileStore::hold(std::string_view path) {
     heldPath_ = path;
     heldChanged_ = false;
     heldFailed_ = false;
-    int error = 0;
-    if (load(heldPath_, &error) == FileState::Unreadable) {
-        // Writing the file would lose what it holds: every write of the hold fails.
-        lastWriteError_ = error != 0 ? error : EIO;
+    heldCopy_ = userCopyOf(path);
+    int error = heldCopy_ ? lockUserFolder(*heldCopy_, heldLock_) : 0;
+    // Writing an unreadable file would lose what it holds.
+    if (error == 0) error = loadForWrite(readTarget(path, heldCopy_));
+    if (error != 0) {
+        // Every write of the hold fails.
+        lastWriteError_ = error;
         heldFailed_ = true;
+        heldLock_.reset();
     }
 }
 
 void ProfileStore::dropHeld() {
     heldFailed_ = true;
     heldChanged_ = false;
+    heldLock_.reset();
     forget();
 }
 
@@ -598,11 +707,14 @@ bool ProfileStore::flush(std::string_view path) {
     if (heldPath_.empty() || heldPath_ != path) return true;
     const bool failed = heldFailed_;
     const bool changed = heldChanged_;
+    const std::optional<std::string> copy = std::move(heldCopy_);
+    const UniqueFd lock = std::move(heldLock_);  // released once the flush is done
     heldPath_.clear();
     heldChanged_ = false;
     heldFailed_ = false;
+    heldCopy_.reset();
     if (failed) return false;
-    return !changed || store(std::string(path));
+    return !changed || commit(path, copy);
 }
 
 void ProfileStore::turnTo(std::string_view path) {

@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "win16/unique_fd.h"
+
 struct stat;
 
 namespace win16 {
@@ -97,6 +99,15 @@ private:
 // file read and parses it again only when the file's identity, size or time
 // stamps changed, so every call sees what is on disk.
 //
+// A file whose folder this user may not write (a program installed in
+// /usr/bin) is read and written through the user's own copy (user_store.h):
+// the readers see the copy once it exists, else the file named; the first
+// write that changes something copies the file named, whole, into the user's
+// folder, without replacing a copy another process made meanwhile, and then
+// changes the copy. The file named is then never written, nor locked. While
+// a write (or a hold) changes a copy, the user's folder is locked, so that
+// two processes' writes each see the other's.
+//
 // Held writes: between hold(path) and flush(path) the writes to that file
 // change only the parsed copy, which the readers of this process see, and
 // flush replaces the file once with all of them. So a change made of many
@@ -159,6 +170,12 @@ public:
     // Forgets the parsed copy, and any held writes with it.
     void reset();
 
+    // The file that the reads and writes of path go to now: path itself, or
+    // the user's copy where path's folder may not be written. Until the first
+    // write has made that copy, a file at path is still what the readers see,
+    // and is the answer.
+    static std::string fileInUse(std::string_view path);
+
     // The program's message loop is taking its next message. Until it takes
     // another, a read trusts a file it has already found unchanged in this
     // turn (a dialog that reads a whole archive while it starts checks the
@@ -185,9 +202,18 @@ private:
     // error, when given, gets the reason the file is Unreadable.
     FileState load(const std::string& path, int* error = nullptr);
     const ProfileDocument& current(std::string_view path);
+    // Loads path before a write: 0, or why it can't be read (writing it then
+    // would lose what it holds). A missing file loads as an empty one.
+    int loadForWrite(const std::string& path);
     // Replaces the file with the parsed copy; on failure sets lastWriteError_
     // and forgets the copy, which holds what did not reach the disk.
     bool store(const std::string& path);
+    // The file the readers of path see: the user's copy, when path has one
+    // and it exists.
+    static std::string readTarget(std::string_view path, const std::optional<std::string>& copy);
+    // Stores the parsed copy for path: into the user's copy when path has one,
+    // which is first taken from path when it does not exist yet.
+    bool commit(std::string_view path, const std::optional<std::string>& copy);
     // A call names path: a hold on another file ends with its flush.
     void turnTo(std::string_view path);
     // Forgets the parsed copy; a hold stays.
@@ -199,13 +225,16 @@ private:
 
     std::uint64_t turn_ = 0;           // 0: no message loop has turned yet
     std::uint64_t validatedTurn_ = 0;  // the turn in which the cached file was last found unchanged
-    std::string cachedPath_;
+    std::string cachedPath_;           // the file read, the user's copy perhaps
+    std::string cachedName_;           // the name the readers gave for it
     std::optional<Stamp> cachedStamp_;
     ProfileDocument document_;
     int lastWriteError_ = 0;
-    std::string heldPath_;      // the file whose writes stay in document_; empty: none
-    bool heldChanged_ = false;  // document_ differs from the file
-    bool heldFailed_ = false;   // a held write failed: the flush writes nothing
+    std::string heldPath_;                 // the file whose writes stay in document_; empty: none
+    bool heldChanged_ = false;             // document_ differs from the file
+    bool heldFailed_ = false;              // a held write failed: the flush writes nothing
+    std::optional<std::string> heldCopy_;  // the user's copy the held writes go to
+    UniqueFd heldLock_;                    // the user's folder, locked from hold to flush
 };
 
 // The layer's one store (defined with the rest of the layer's state).

@@ -5,7 +5,8 @@
 // batch that the flush of Windows 3.1, WritePrivateProfileString(NULL, NULL,
 // NULL, file), writes to the disk in one replacement of the file. A file that
 // can't be read reads as a missing one; GetProfileReadError tells the
-// application why.
+// application why. Where the user may not write a file's folder, the reads
+// and writes go to the user's own copy, which GetProfileFileInUse names.
 #include <win16/windows.h>
 
 #include <algorithm>
@@ -91,11 +92,11 @@ constexpr auto kReasons = std::to_array<Reason>({
 });
 
 // Copied as GetPrivateProfileString copies; the count copied.
-int copyReason(const std::string& reason, LPSTR lpszReason, int cbReason) {
-    if (!lpszReason || cbReason <= 0) return 0;
-    const std::size_t count = std::min(reason.size(), static_cast<std::size_t>(cbReason - 1));
-    reason.copy(lpszReason, count);
-    lpszReason[count] = '\0';
+int copyText(const std::string& text, LPSTR lpszBuffer, int cbBuffer) {
+    if (!lpszBuffer || cbBuffer <= 0) return 0;
+    const std::size_t count = std::min(text.size(), static_cast<std::size_t>(cbBuffer - 1));
+    text.copy(lpszBuffer, count);
+    lpszBuffer[count] = '\0';
     return static_cast<int>(count);
 }
 
@@ -141,11 +142,17 @@ void HoldProfileWrites(LPCSTR lpszFilename) {
 }
 
 int GetLastProfileWriteError(LPSTR lpszReason, int cbReason) {
-    return copyReason(win16::profileReasonText(win16::profileStore().lastWriteError()), lpszReason, cbReason);
+    return copyText(win16::profileReasonText(win16::profileStore().lastWriteError()), lpszReason, cbReason);
+}
+
+int GetProfileFileInUse(LPCSTR lpszFilename, LPSTR lpszPath, int cbPath) {
+    if (!lpszPath || cbPath <= 0) return 0;
+    const std::string inUse = lpszFilename && *lpszFilename ? win16::ProfileStore::fileInUse(lpszFilename) : "";
+    return copyText(inUse, lpszPath, cbPath);
 }
 
 int GetProfileReadError(LPCSTR lpszFilename, LPSTR lpszReason, int cbReason) {
     if (!lpszReason || cbReason <= 0) return 0;
     const int error = lpszFilename && *lpszFilename ? win16::profileStore().readError(lpszFilename) : 0;
-    return copyReason(win16::profileReasonText(error), lpszReason, cbReason);
+    return copyText(win16::profileReasonText(error), lpszReason, cbReason);
 }

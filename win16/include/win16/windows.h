@@ -728,6 +728,17 @@ void HoldProfileWrites(LPCSTR lpszFilename);
 // returns the count copied, 0 (and "") when the file reads or does not exist.
 // The readers give such a file's defaults, as for a missing one.
 int GetProfileReadError(LPCSTR lpszFilename, LPSTR lpszReason, int cbReason);
+// An addition of this layer, not a Windows function, for programs that name
+// their profile file to the user: the file that the reads and writes of
+// lpszFilename go to now, copied as GetPrivateProfileString copies; returns
+// the count copied. That is lpszFilename itself, unless the user may not
+// write its folder (a program installed where only the administrator
+// writes): then the user's own copy, $XDG_DATA_HOME/kalto/NAME (by default
+// ~/.local/share/kalto/NAME), which the first write that changes something
+// takes whole from lpszFilename, and which every read and write uses from
+// then on; until then, lpszFilename when it exists, as the readers see it.
+// lpszFilename itself is never written.
+int GetProfileFileInUse(LPCSTR lpszFilename, LPSTR lpszPath, int cbPath);
 int lstrcmpi(LPCSTR lpsz1, LPCSTR lpsz2);
 int lstrcmp(LPCSTR lpsz1, LPCSTR lpsz2);
 HGLOBAL GlobalAlloc(UINT fuAlloc, DWORD cbAlloc);
