@@ -237,8 +237,13 @@ INSTANTIATE_TEST_SUITE_P(UserCopy, UserCopyPlaceTest,
                                            PlaceCase{"DataHomeRelative", "relative", "/home/.local/share/kalto"},
                                            PlaceCase{"DataHomeEmpty", "", "/home/.local/share/kalto"},
                                            PlaceCase{"DataHomeUnset", std::nullopt, "/home/.local/share/kalto"},
-                                           PlaceCase{"DataHomeAccented", "/città", "/città/kalto"},
-                                           PlaceCase{"DataHomeBeyondThePage", "/Łódź", "/Łódź/kalto"}),
+                                           // "città" and "Łódź", as the system spells them (UTF-8)
+                                           PlaceCase{"DataHomeAccented", "/citt\xC3\xA0", "/citt\xC3\xA0/kalto"},
+                                           PlaceCase{"DataHomeBeyondThePage",
+                                                     "/\xC5\x81\xC3\xB3"
+                                                     "d\xC5\xBA",
+                                                     "/\xC5\x81\xC3\xB3"
+                                                     "d\xC5\xBA/kalto"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What keeps the first copy from being made, and the reason the write gives.
