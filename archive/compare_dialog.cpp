@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "app/clipboard_text.h"
 #include "app/kalto.h"
 #include "archive/archive.h"
 #include "archive/compare_ids.h"
@@ -183,25 +184,17 @@ static void FillList(HWND hDlg) {
 }
 
 /* The table with tabs between its cells and its levels with the decimal
- * separator of the user's locale, for a spreadsheet to take as numbers. */
+ * separator of the user's locale (lpContext), for a spreadsheet to take as
+ * numbers. */
+static size_t BuildCopy(LPSTR lpszOut, size_t cbOut, const void* lpContext) {
+    return BuildComparisonTable(lpszOut, cbOut, '\t', (LPCSTR)lpContext, "\r\n");
+}
+
 static void CopyTable(HWND hDlg) {
     char szDecimal[8];
-    HGLOBAL hText;
-    size_t size;
 
     GetProfileString("intl", "sDecimal", ".", szDecimal, sizeof(szDecimal));
-    size = BuildComparisonTable(NULL, 0, '\t', szDecimal, "\r\n") + 1;
-    hText = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (DWORD)size);
-    if (!hText) return;
-    BuildComparisonTable((LPSTR)GlobalLock(hText), size, '\t', szDecimal, "\r\n");
-    GlobalUnlock(hText);
-    if (OpenClipboard(hDlg)) {
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, hText);
-        CloseClipboard();
-    } else {
-        GlobalFree(hText);
-    }
+    CopyTextToClipboard(hDlg, BuildCopy, szDecimal);
 }
 
 static LPCSTR RowName(int index, void* lpContext) {
@@ -232,7 +225,7 @@ BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
                 EndDialog(hDlg, 0);
                 return TRUE;
             }
-            BuildComparisonSummary(szSummary);
+            BuildComparisonSummary(szSummary, wizard.method, &wizardNoise, wizard.actionLevel);
             SetDlgItemText(hDlg, IDC_COMPARE_SUMMARY, szSummary);
             FillList(hDlg);
             return TRUE;

@@ -11,18 +11,18 @@
 #include "calc/table_cell.h"
 #include "report/report_file.h"
 
-void BuildComparisonSummary(LPSTR lpszOut) {
+void BuildComparisonSummary(LPSTR lpszOut, CalcMethod method, const NOISERECORD* noise, double actionLevel) {
     char szA[LEVEL_TEXT_LEN], szC[LEVEL_TEXT_LEN], szLact[LEVEL_TEXT_LEN];
     char szNoise[8 * LEVEL_TEXT_LEN + 64];
 
-    FormatLevel(szA, wizardNoise.laeq);
-    FormatLevel(szC, wizardNoise.lceq);
-    snprintf(szLact, sizeof(szLact), "%.0f", wizard.actionLevel);
-    switch (wizard.method) {
+    FormatLevel(szA, noise->laeq);
+    FormatLevel(szC, noise->lceq);
+    snprintf(szLact, sizeof(szLact), "%.0f", actionLevel);
+    switch (method) {
         case METHOD_SNR: snprintf(szNoise, sizeof(szNoise), "LCeq %s dBC", szC); break;
         case METHOD_SNR_CORRECTED: snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA", szA); break;
         case METHOD_HML_CHECK:
-            snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA, classe %s", szA, wizardNoise.hmlClassL ? "L" : "HM");
+            snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA, classe %s", szA, noise->hmlClassL ? "L" : "HM");
             break;
         case METHOD_HML: snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA, LCeq %s dBC", szA, szC); break;
         default: {
@@ -31,15 +31,15 @@ void BuildComparisonSummary(LPSTR lpszOut) {
             size_t used = (size_t)snprintf(szNoise, sizeof(szNoise), "bande");
             int k;
             for (k = 0; k < PROTECTOR_BANDS && used < sizeof(szNoise); k++) {
-                FormatLevel(szBand, wizardNoise.bands[k]);
+                FormatLevel(szBand, noise->bands[k]);
                 used += (size_t)snprintf(szNoise + used, sizeof(szNoise) - used, "%s%s", k ? "/" : " ", szBand);
             }
             strncat(szNoise, " dB", sizeof(szNoise) - strlen(szNoise) - 1);
             break;
         }
     }
-    snprintf(lpszOut, COMPARE_SUMMARY_LEN, "Metodo %s, %s; livello d'azione %s dBA.", MethodName(wizard.method),
-             szNoise, szLact);
+    snprintf(lpszOut, COMPARE_SUMMARY_LEN, "Metodo %s, %s; livello d'azione %s dBA.", MethodName(method), szNoise,
+             szLact);
 }
 
 /* A text being written as snprintf writes: what does not fit is counted. */
@@ -100,7 +100,7 @@ size_t BuildComparisonTable(LPSTR lpszOut, size_t cbOut, char chSeparator, LPCST
 
     if (cbOut > 0) lpszOut[0] = '\0';
     GetShownComparison(&count, &rows, &records);
-    BuildComparisonSummary(szSummary);
+    BuildComparisonSummary(szSummary, wizard.method, &wizardNoise, wizard.actionLevel);
     PutCell(&t, szSummary, strlen(szSummary), FALSE);
     PutText(&t, lpszLineEnd);
     for (i = 0; i < 3; i++) {

@@ -8,16 +8,19 @@
 #include <stddef.h>
 
 #include "app/kalto.h"
+#include "app/wizard_state.h"
 
-/* What the levels are measured against: the method, its noise, the action
- * level, as one sentence. lpszOut has room for COMPARE_SUMMARY_LEN. */
+/* What the levels are measured against: the method, the values of the
+ * noise it takes, the action level, as one sentence. lpszOut has room for
+ * COMPARE_SUMMARY_LEN. */
 #define COMPARE_SUMMARY_LEN (10 * LEVEL_TEXT_LEN + 128)
-void BuildComparisonSummary(LPSTR lpszOut);
+void BuildComparisonSummary(LPSTR lpszOut, CalcMethod method, const NOISERECORD* noise, double actionLevel);
 
 /* The table in Windows-1252, its cells between chSeparator, its lines ended
  * by lpszLineEnd, its levels with lpszDecimal for the point. Written into
  * lpszOut as snprintf writes (room for cbOut characters with the
- * terminator; NULL with 0 to measure); returns the whole length. */
+ * terminator; NULL with 0 to measure); returns the whole length. The
+ * first line is the summary of the wizard's method, noise and level. */
 size_t BuildComparisonTable(LPSTR lpszOut, size_t cbOut, char chSeparator, LPCSTR lpszDecimal, LPCSTR lpszLineEnd);
 
 /* Writes the comparison last shown to lpszPath as kalto-calc writes a CSV
