@@ -14,6 +14,7 @@
 void BuildComparisonSummary(LPSTR lpszOut, CalcMethod method, const NOISERECORD* noise, double actionLevel) {
     char szA[LEVEL_TEXT_LEN], szC[LEVEL_TEXT_LEN], szLact[LEVEL_TEXT_LEN];
     char szNoise[8 * LEVEL_TEXT_LEN + 64];
+    LPCSTR lpszMethod;
 
     FormatLevel(szA, noise->laeq);
     FormatLevel(szC, noise->lceq);
@@ -38,8 +39,10 @@ void BuildComparisonSummary(LPSTR lpszOut, CalcMethod method, const NOISERECORD*
             break;
         }
     }
-    snprintf(lpszOut, COMPARE_SUMMARY_LEN, "Metodo %s, %s; livello d'azione %s dBA.", MethodName(method), szNoise,
-             szLact);
+    /* "Metodo HML" names itself a method already. */
+    lpszMethod = MethodName(method);
+    snprintf(lpszOut, COMPARE_SUMMARY_LEN, "%s%s, %s; livello d'azione %s dBA.",
+             strncmp(lpszMethod, "Metodo ", 7) == 0 ? "" : "Metodo ", lpszMethod, szNoise, szLact);
 }
 
 /* A text being written as snprintf writes: what does not fit is counted. */
