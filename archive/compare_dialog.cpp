@@ -143,14 +143,13 @@ static void RowLevel(LPSTR lpszOut, const COMPARISONROW* row) {
 static void FitName(HDC hdc, LPSTR lpszName, int cxMax) {
     LPCSTR lpszEllipsis = "…"_cp;
     size_t len = strlen(lpszName);
+    int cxEllipsis;
 
     if ((int)LOWORD(GetTextExtent(hdc, lpszName, (int)len)) <= cxMax) return;
+    cxEllipsis = (int)LOWORD(GetTextExtent(hdc, lpszEllipsis, 1));
     while (len > 0) {
-        len--;
-        lpszName[len] = '\0';
-        if ((int)LOWORD(GetTextExtent(hdc, lpszName, (int)len)) + (int)LOWORD(GetTextExtent(hdc, lpszEllipsis, 1)) <=
-            cxMax)
-            break;
+        lpszName[--len] = '\0';
+        if ((int)LOWORD(GetTextExtent(hdc, lpszName, (int)len)) + cxEllipsis <= cxMax) break;
     }
     strcat(lpszName, lpszEllipsis);
 }
