@@ -11,19 +11,22 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "app/clipboard_text.h"
 #include "app/kalto.h"
 #include "archive/archive.h"
 #include "archive/compare_ids.h"
+#include "archive/compare_table.h"
 #include "calc/compare.h"
 #include "report/graph_dialog.h"
 #include "report/report_ids.h"
 
 #define LINE_LEN (PROTECTOR_NAME_LEN + LEVEL_TEXT_LEN + 64)
-#define SUMMARY_LEN (10 * LEVEL_TEXT_LEN + 128)
 /* Where the level and the rating stand in a line, dialog units from the
  * list's left edge; the headings above the list stand there too. */
 #define LEVEL_TAB 130
 #define RATING_TAB 175
+/* Pixels kept free between a name and the level after it. */
+#define NAME_GAP 6
 
 /* The archive as read when the dialog last opened, and its rows in order:
  * kept after the dialog closes, for the result step's report. */
@@ -135,97 +138,62 @@ static void RowLevel(LPSTR lpszOut, const COMPARISONROW* row) {
         lpszOut[0] = '\0';
 }
 
-/* What the lines are measured against: the method, its noise, the action level. */
-static void BuildSummary(LPSTR lpszOut) {
-    char szA[LEVEL_TEXT_LEN], szC[LEVEL_TEXT_LEN], szLact[LEVEL_TEXT_LEN];
-    char szNoise[8 * LEVEL_TEXT_LEN + 64];
+/* The name cut to lie within cxMax pixels, "…" where it is cut, so that a long
+ * name leaves the level's column where the heading is. */
+static void FitName(HDC hdc, LPSTR lpszName, int cxMax) {
+    LPCSTR lpszEllipsis = "…"_cp;
+    size_t len = strlen(lpszName);
+    int cxEllipsis;
 
-    FormatLevel(szA, wizardNoise.laeq);
-    FormatLevel(szC, wizardNoise.lceq);
-    snprintf(szLact, sizeof(szLact), "%.0f", wizard.actionLevel);
-    switch (wizard.method) {
-        case METHOD_SNR: snprintf(szNoise, sizeof(szNoise), "LCeq %s dBC", szC); break;
-        case METHOD_SNR_CORRECTED: snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA", szA); break;
-        case METHOD_HML_CHECK:
-            snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA, classe %s", szA, wizardNoise.hmlClassL ? "L" : "HM");
-            break;
-        case METHOD_HML: snprintf(szNoise, sizeof(szNoise), "LAeq %s dBA, LCeq %s dBC", szA, szC); break;
-        default: {
-            /* The seven bands, 125 Hz to 8 kHz. */
-            char szBand[LEVEL_TEXT_LEN];
-            size_t used = (size_t)snprintf(szNoise, sizeof(szNoise), "bande");
-            int k;
-            for (k = 0; k < PROTECTOR_BANDS && used < sizeof(szNoise); k++) {
-                FormatLevel(szBand, wizardNoise.bands[k]);
-                used += (size_t)snprintf(szNoise + used, sizeof(szNoise) - used, "%s%s", k ? "/" : " ", szBand);
-            }
-            strncat(szNoise, " dB", sizeof(szNoise) - strlen(szNoise) - 1);
-            break;
-        }
+    if ((int)LOWORD(GetTextExtent(hdc, lpszName, (int)len)) <= cxMax) return;
+    cxEllipsis = (int)LOWORD(GetTextExtent(hdc, lpszEllipsis, 1));
+    while (len > 0) {
+        lpszName[--len] = '\0';
+        if ((int)LOWORD(GetTextExtent(hdc, lpszName, (int)len)) + cxEllipsis <= cxMax) break;
     }
-    snprintf(lpszOut, SUMMARY_LEN, "Metodo %s, %s; livello d'azione %s dBA.", MethodName(wizard.method), szNoise,
-             szLact);
+    strcat(lpszName, lpszEllipsis);
 }
 
 static void FillList(HWND hDlg) {
     static int tabs[2] = {LEVEL_TAB, RATING_TAB};
-    char szLine[LINE_LEN], szName[PROTECTOR_NAME_LEN + 1], szLevel[LEVEL_TEXT_LEN];
+    char szLine[LINE_LEN], szName[PROTECTOR_NAME_LEN + 2], szLevel[LEVEL_TEXT_LEN];
     const COMPARISONROW* row;
+    HWND hList = GetDlgItem(hDlg, IDC_COMPARE_LIST);
+    HDC hdc = GetDC(hList);
+    HFONT hFont = (HFONT)SendMessage(hList, WM_GETFONT, 0, 0L);
+    HGDIOBJ hOldFont = hFont ? SelectObject(hdc, hFont) : 0;
+    /* The list's tab stops are dialog units of the system's base units; a
+     * few pixels stay between the name and the level. */
+    const int cxName = LEVEL_TAB * (int)LOWORD(GetDialogBaseUnits()) / 4 - NAME_GAP;
     int i;
 
-    SendDlgItemMessage(hDlg, IDC_COMPARE_LIST, LB_RESETCONTENT, 0, 0L);
-    SendDlgItemMessage(hDlg, IDC_COMPARE_LIST, LB_SETTABSTOPS, 2, FarPtr(tabs));
+    SendMessage(hList, LB_RESETCONTENT, 0, 0L);
+    SendMessage(hList, LB_SETTABSTOPS, 2, FarPtr(tabs));
     for (i = 0; i < comparison.count; i++) {
         row = &comparison.rows[i];
         CopyName(szName, comparison.records[row->index].name);
+        FitName(hdc, szName, cxName);
         RowLevel(szLevel, row);
         snprintf(szLine, sizeof(szLine), "%s\t%s\t%s", szName, szLevel, row->rating);
-        SendDlgItemMessage(hDlg, IDC_COMPARE_LIST, LB_ADDSTRING, 0, FarPtr(szLine));
+        SendMessage(hList, LB_ADDSTRING, 0, FarPtr(szLine));
     }
-    SendDlgItemMessage(hDlg, IDC_COMPARE_LIST, LB_SETCURSEL, 0, 0L);
+    SendMessage(hList, LB_SETCURSEL, 0, 0L);
+    if (hOldFont) SelectObject(hdc, hOldFont);
+    ReleaseDC(hList, hdc);
 }
 
-/* The table as tab-separated text with a header line, its levels with the
- * decimal separator of the user's locale, for a spreadsheet to take as
+/* The table with tabs between its cells and its levels with the decimal
+ * separator of the user's locale (lpContext), for a spreadsheet to take as
  * numbers. */
+static size_t BuildCopy(LPSTR lpszOut, size_t cbOut, const void* lpContext) {
+    return BuildComparisonTable(lpszOut, cbOut, '\t', (LPCSTR)lpContext, "\r\n");
+}
+
 static void CopyTable(HWND hDlg) {
-    char szDecimal[8], szName[PROTECTOR_NAME_LEN + 1], szLevel[LEVEL_TEXT_LEN];
-    LPCSTR lpszLevel;
-    HGLOBAL hText;
-    LPSTR lpText, lpPoint;
-    size_t size, used;
-    int i;
+    char szDecimal[8];
 
     GetProfileString("intl", "sDecimal", ".", szDecimal, sizeof(szDecimal));
-    size = 128 + (size_t)comparison.count * LINE_LEN;
-    hText = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, (DWORD)size);
-    if (!hText) return;
-    lpText = (LPSTR)GlobalLock(hText);
-    used = (size_t)snprintf(lpText, size, "DPI\tLivello all'orecchio (dBA)\tGiudizio\r\n");
-    for (i = 0; i < comparison.count; i++) {
-        const COMPARISONROW* row = &comparison.rows[i];
-        CopyName(szName, comparison.records[row->index].name);
-        RowLevel(szLevel, row);
-        for (lpszLevel = szLevel; *lpszLevel == ' '; lpszLevel++)
-            ;
-        used += (size_t)snprintf(lpText + used, size - used, "%s\t", szName);
-        /* The level, its point as the locale writes it. */
-        for (lpPoint = (LPSTR)lpszLevel; *lpPoint; lpPoint++) {
-            if (*lpPoint == '.')
-                used += (size_t)snprintf(lpText + used, size - used, "%s", szDecimal);
-            else
-                lpText[used++] = *lpPoint;
-        }
-        used += (size_t)snprintf(lpText + used, size - used, "\t%s\r\n", row->rating);
-    }
-    GlobalUnlock(hText);
-    if (OpenClipboard(hDlg)) {
-        EmptyClipboard();
-        SetClipboardData(CF_TEXT, hText);
-        CloseClipboard();
-    } else {
-        GlobalFree(hText);
-    }
+    CopyTextToClipboard(hDlg, BuildCopy, szDecimal);
 }
 
 static LPCSTR RowName(int index, void* lpContext) {
@@ -247,7 +215,7 @@ static void ShowGraph(HWND hDlg) {
 }
 
 BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    char szSummary[SUMMARY_LEN];
+    char szSummary[COMPARE_SUMMARY_LEN];
 
     (void)lParam;
     switch (message) {
@@ -258,7 +226,7 @@ BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
                 EndDialog(hDlg, 0);
                 return TRUE;
             }
-            BuildSummary(szSummary);
+            BuildComparisonSummary(szSummary, wizard.method, &wizardNoise, wizard.actionLevel);
             SetDlgItemText(hDlg, IDC_COMPARE_SUMMARY, szSummary);
             FillList(hDlg);
             return TRUE;

@@ -7,6 +7,7 @@
 #include "calc/method_ids.h"
 #include "report/graph_dialog.h"
 #include "report/report_ids.h"
+#include "report/result_copy.h"
 #include "report/save_report.h"
 
 /* The method step that produced the result, by method (1 to 5). */
@@ -24,13 +25,32 @@ static void ShowAbout(HWND hDlg) {
 }
 
 /* After the comparison, the system menu offers the bands' picture (after
- * the octave-band method only) and the report. */
+ * the octave-band method only), the report and the copy, the new item last
+ * so that those before it keep their places. */
 static void AddResultCommands(HWND hDlg) {
     HMENU hMenu = GetSystemMenu(hDlg, FALSE);
 
     AddCompareCommand(hDlg);
     if (wizard.method == METHOD_OCTAVE_BAND) AppendMenu(hMenu, MF_STRING, IDM_BAND_GRAPH, "&Grafico per bande...");
     AppendMenu(hMenu, MF_STRING, IDM_SAVE_REPORT, "Salva &rapporto...");
+    AppendMenu(hMenu, MF_STRING, IDM_COPY_RESULT, "Cop&ia il risultato");
+}
+
+static HWND hResultDlg;
+static HHOOK hCopyKeyHook;
+
+/* Ctrl+C copies the result whichever button has the focus: no control of
+ * the step takes the key, so a message filter turns it into the menu's
+ * command while the step is open. */
+static LRESULT CALLBACK CopyKeyFilter(int nCode, WPARAM wParam, LPARAM lParam) {
+    MSG FAR* lpMsg = (MSG FAR*)FarPtrTarget(lParam);
+
+    if (nCode == MSGF_DIALOGBOX && lpMsg && lpMsg->message == WM_KEYDOWN && lpMsg->wParam == 'C' &&
+        GetKeyState(VK_CONTROL) < 0 && (lpMsg->hwnd == hResultDlg || GetParent(lpMsg->hwnd) == hResultDlg)) {
+        PostMessage(hResultDlg, WM_SYSCOMMAND, IDM_COPY_RESULT, 0L);
+        return 1;
+    }
+    return CallNextHookEx(hCopyKeyHook, nCode, wParam, lParam);
 }
 
 BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -40,6 +60,8 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
         case WM_INITDIALOG:
             CenterWindow(hDlg);
             AddResultCommands(hDlg);
+            hResultDlg = hDlg;
+            hCopyKeyHook = SetWindowsHookEx(WH_MSGFILTER, CopyKeyFilter, hInst, 0);
             return TRUE;
 
         case WM_INITMENUPOPUP:
@@ -52,6 +74,7 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
                 case IDM_COMPARE: OpenComparison(hDlg); return TRUE;
                 case IDM_BAND_GRAPH: OpenBandGraph(hDlg); return TRUE;
                 case IDM_SAVE_REPORT: OpenReportDialog(hDlg); return TRUE;
+                case IDM_COPY_RESULT: CopyResult(hDlg); return TRUE;
             }
             return FALSE;
 
@@ -59,6 +82,9 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
             /* The comparison belongs to this result: the report of the next
              * one must not show it. */
             ForgetComparison();
+            if (hCopyKeyHook) UnhookWindowsHookEx(hCopyKeyHook);
+            hCopyKeyHook = 0;
+            hResultDlg = 0;
             return FALSE;
 
         case WM_SHOWWINDOW:

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "app/kalto.h"
+#include "calc/table_cell.h"
 #include "tools/calc/methods.h"
 #include "tools/calc/text_utils.h"
 
@@ -32,23 +33,12 @@ char* Copy(char* to, std::string_view from) {
 const char* const kHeader[] = {"noise", "protector", "method", "ear_level", "rating"};
 constexpr int kFields = 5;
 
-// A spreadsheet runs a cell that begins with one of these as a formula.
-bool LooksLikeFormula(std::string_view s) {
-    return !s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@' || s[0] == '\t' || s[0] == '\r');
-}
-
-std::string CsvField(std::string_view s, char separator, bool guardFormulas) {
-    std::string text(s);
-    if (guardFormulas && LooksLikeFormula(text)) text.insert(0, "'");
-    const bool quote = text.find_first_of(std::string("\"\r\n") + separator) != std::string::npos ||
-                       (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quote) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
+// Names someone typed are guarded against a spreadsheet's formulas; the
+// method's and the rating's words are ours.
+std::string CsvField(std::string_view s, bool name) {
+    std::string out(FormatTableCell(nullptr, 0, s.data(), s.size(), name) + 1, '\0');
+    out.resize(FormatTableCell(out.data(), out.size(), s.data(), s.size(), name));
+    return out;
 }
 
 std::string JsonString(std::string_view s) {
@@ -77,18 +67,14 @@ std::string TextCell(std::string_view s) {
     return out;
 }
 
-// The table's separator and what a renderer would read as markup.
+// A name shows as the same text once rendered: the table's separator and
+// every character that starts markup (emphasis, code, links, HTML and
+// entities, strikethrough) behind a backslash, and a heading's # too.
 std::string MarkdownCell(std::string_view s) {
     std::string out;
     for (char c : TextCell(s)) {
-        switch (c) {
-            case '|': out += "\\|"; break;
-            case '\\': out += "\\\\"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            default: out += c;
-        }
+        if (c != '\0' && std::strchr("\\`*_[]<>&|~#", c)) out += '\\';
+        out += c;
     }
     return out;
 }
@@ -108,7 +94,12 @@ public:
             const char* start = text;
             while (*start == ' ') start++;
             slot.text = start;
-            if (decimalComma) std::replace(slot.text.begin(), slot.text.end(), '.', ',');
+            // "81,0" holds a comma: quoted, it stays one number whatever the
+            // import splits at.
+            if (decimalComma) {
+                std::replace(slot.text.begin(), slot.text.end(), '.', ',');
+                slot.text = CsvField(slot.text, false);
+            }
             slot.bits = bits;
             slot.used = true;
         }
@@ -167,9 +158,9 @@ struct RowWriter::Impl {
         out.commit(n);
     }
 
-    std::string escape(std::string_view s) const {
+    std::string escape(std::string_view s, bool name = false) const {
         switch (format) {
-            case Format::Csv: return CsvField(s, separator, separator == ';');
+            case Format::Csv: return CsvField(s, name);
             case Format::Json: return JsonString(s);
             case Format::Markdown: return MarkdownCell(s);
             default: return TextCell(s);
@@ -181,9 +172,7 @@ struct RowWriter::Impl {
     std::string_view rating(LPCSTR word) {
         for (const auto& [known, text] : ratings)
             if (known == word) return text;
-        std::string text(word);
-        if (!text.empty() && text.back() == '.') text.pop_back();
-        ratings.emplace_back(word, escape(text));
+        ratings.emplace_back(word, escape(std::string_view(word, RatingCellLength(word))));
         return ratings.back().second;
     }
 
@@ -247,8 +236,8 @@ struct RowWriter::Impl {
 RowWriter::RowWriter(Format format, char separator, const std::vector<Noise>& noises,
                      const std::vector<Protector>& protectors, BufferedOutput& out)
     : impl_(new Impl(format, separator, out, noises.data(), protectors.data())) {
-    for (const Noise& n : noises) impl_->noiseNames.push_back(impl_->escape(n.name));
-    for (const Protector& p : protectors) impl_->protectorNames.push_back(impl_->escape(p.name));
+    for (const Noise& n : noises) impl_->noiseNames.push_back(impl_->escape(n.name, true));
+    for (const Protector& p : protectors) impl_->protectorNames.push_back(impl_->escape(p.name, true));
     // By the method's code, 1 to 5.
     impl_->methodNames.resize(METHOD_OCTAVE_BAND + 1);
     for (CalcMethod m : kAllMethods) impl_->methodNames[static_cast<size_t>(m)] = impl_->escape(MethodName(m));

@@ -92,18 +92,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Tornio \"2\"     Vuoto      hml-check             dati insufficienti\n"},
         FormatCase{"Csv", Format::Csv, ',', METHOD_HML_CHECK,
                    "noise,protector,method,ear_level,rating\n"
-                   "=Pressa | <b>,Cuffia \xC3\xA8,hml-check,74.0,ACCETTABILE\n"
-                   "=Pressa | <b>,Inserto,hml-check,68.0,TROPPO ALTA (IPERPROTEZIONE)\n"
-                   "=Pressa | <b>,Vuoto,hml-check,,dati insufficienti\n"
+                   "'=Pressa | <b>,Cuffia \xC3\xA8,hml-check,74.0,ACCETTABILE\n"
+                   "'=Pressa | <b>,Inserto,hml-check,68.0,TROPPO ALTA (IPERPROTEZIONE)\n"
+                   "'=Pressa | <b>,Vuoto,hml-check,,dati insufficienti\n"
                    "\"Tornio \"\"2\"\"\",Cuffia \xC3\xA8,hml-check,75.0,ACCETTABILE\n"
                    "\"Tornio \"\"2\"\"\",Inserto,hml-check,64.0,TROPPO ALTA (IPERPROTEZIONE)\n"
                    "\"Tornio \"\"2\"\"\",Vuoto,hml-check,,dati insufficienti\n"},
-        // The HML method: a level with a fraction, and no rows for the
-        // noise without LCeq.
+        // The HML method: a level with a fraction, quoted for its comma, and
+        // no rows for the noise without LCeq.
         FormatCase{"CsvForAnItalianSpreadsheet", Format::Csv, ';', METHOD_HML,
                    "\xEF\xBB\xBFnoise;protector;method;ear_level;rating\n"
-                   "'=Pressa | <b>;Cuffia \xC3\xA8;hml;76,5;BUONA\n"
-                   "'=Pressa | <b>;Inserto;hml;68,5;TROPPO ALTA (IPERPROTEZIONE)\n"
+                   "'=Pressa | <b>;Cuffia \xC3\xA8;hml;\"76,5\";BUONA\n"
+                   "'=Pressa | <b>;Inserto;hml;\"68,5\";TROPPO ALTA (IPERPROTEZIONE)\n"
                    "'=Pressa | <b>;Vuoto;hml;;dati insufficienti\n"},
         FormatCase{"Json", Format::Json, ',', METHOD_HML_CHECK,
                    "[\n"
@@ -122,16 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                    "]\n"},
         // Neither noise has the octave bands.
         FormatCase{"JsonNoRows", Format::Json, ',', METHOD_OCTAVE_BAND, "[]\n"},
-        FormatCase{
-            "Markdown", Format::Markdown, ',', METHOD_HML_CHECK,
-            "| noise                | protector | method    | ear_level | rating                       |\n"
-            "|:---------------------|:----------|:----------|----------:|:-----------------------------|\n"
-            "| =Pressa \\| &lt;b&gt; | Cuffia \xC3\xA8  | hml-check |      74.0 | ACCETTABILE                  |\n"
-            "| =Pressa \\| &lt;b&gt; | Inserto   | hml-check |      68.0 | TROPPO ALTA (IPERPROTEZIONE) |\n"
-            "| =Pressa \\| &lt;b&gt; | Vuoto     | hml-check |           | dati insufficienti           |\n"
-            "| Tornio \"2\"           | Cuffia \xC3\xA8  | hml-check |      75.0 | ACCETTABILE                  |\n"
-            "| Tornio \"2\"           | Inserto   | hml-check |      64.0 | TROPPO ALTA (IPERPROTEZIONE) |\n"
-            "| Tornio \"2\"           | Vuoto     | hml-check |           | dati insufficienti           |\n"}));
+        FormatCase{"Markdown", Format::Markdown, ',', METHOD_HML_CHECK,
+                   "| noise            | protector | method    | ear_level | rating                       |\n"
+                   "|:-----------------|:----------|:----------|----------:|:-----------------------------|\n"
+                   "| =Pressa \\| \\<b\\> | Cuffia \xC3\xA8  | hml-check |      74.0 | ACCETTABILE                  |\n"
+                   "| =Pressa \\| \\<b\\> | Inserto   | hml-check |      68.0 | TROPPO ALTA (IPERPROTEZIONE) |\n"
+                   "| =Pressa \\| \\<b\\> | Vuoto     | hml-check |           | dati insufficienti           |\n"
+                   "| Tornio \"2\"       | Cuffia \xC3\xA8  | hml-check |      75.0 | ACCETTABILE                  |\n"
+                   "| Tornio \"2\"       | Inserto   | hml-check |      64.0 | TROPPO ALTA (IPERPROTEZIONE) |\n"
+                   "| Tornio \"2\"       | Vuoto     | hml-check |           | dati insufficienti           |\n"}));
 
 TEST(OutputNotEvaluable, TheHmlCheckThatCannotJudgeSaysSo) {
     // Class HM, LAeq 108: M leaves 88 (more than 85), H leaves 83.

@@ -139,6 +139,7 @@ bool SdlDriver::open(std::string& error) {
     const uint32_t wake = SDL_RegisterEvents(1);
     if (wake != uint32_t(-1)) wakeEventType_ = wake;
     SDL_StartTextInput();
+    if (std::strcmp(driver, "x11") == 0) x11Clipboard_ = X11Clipboard::open();
     instanceLock();  // the first start holds the lock from now on, whatever the program asks
     return true;
 }
@@ -264,11 +265,19 @@ void SdlDriver::beep() { beeper_.beep(); }
 uint32_t SdlDriver::now() { return uint32_t(SDL_GetTicks64()); }
 
 void SdlDriver::setClipboardText(const std::string& utf8) {
-    if (window_) SDL_SetClipboardText(utf8.c_str());
+    if (!window_) return;
+    if (x11Clipboard_)
+        x11Clipboard_->setText(utf8);
+    else
+        SDL_SetClipboardText(utf8.c_str());
 }
 
 std::optional<std::string> SdlDriver::clipboardText() {
-    if (!window_ || !SDL_HasClipboardText()) return std::nullopt;
+    if (!window_) return std::nullopt;
+    if (x11Clipboard_)
+        if (auto own = x11Clipboard_->ownText()) return own;
+    // Another client's: SDL asks it.
+    if (!SDL_HasClipboardText()) return std::nullopt;
     char* text = SDL_GetClipboardText();
     if (!text) return std::nullopt;
     std::string s = text;

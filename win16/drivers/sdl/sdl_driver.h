@@ -18,6 +18,7 @@
 #include "win16/drivers/sdl/polled_clock.h"
 #include "win16/drivers/sdl/trace.h"
 #include "win16/drivers/sdl/window_fit.h"
+#include "win16/drivers/sdl/x11_clipboard.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -93,6 +94,9 @@ private:
     std::atomic<bool> raisePending_{false};
     std::atomic<uint32_t> wakeEventType_{0};
     std::optional<InstanceLock> lock_;
+    // On X11 the clipboard is the driver's own (X11Clipboard): nothing on
+    // Wayland, where SDL's serves.
+    std::unique_ptr<X11Clipboard> x11Clipboard_;
     Beeper beeper_;
     PolledClock clock_;
     SdlTrace trace_;  // KALTO_TRACE: input events and surface updates, timed
