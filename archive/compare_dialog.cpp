@@ -10,6 +10,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <time.h>
 
 #include "app/clipboard_text.h"
 #include "app/kalto.h"
@@ -18,6 +19,7 @@
 #include "archive/compare_table.h"
 #include "calc/compare.h"
 #include "report/graph_dialog.h"
+#include "report/report_file.h"
 #include "report/report_ids.h"
 
 #define LINE_LEN (PROTECTOR_NAME_LEN + LEVEL_TEXT_LEN + 64)
@@ -214,6 +216,33 @@ static void ShowGraph(HWND hDlg) {
     OpenCompareGraph(hDlg, &data);
 }
 
+#define COMPARE_CAPTION "Kalto - Salva il confronto"
+
+/* "&Salva...": the table as a CSV file for an Italian spreadsheet, chosen
+ * in the Save As dialog, proposed as kalto-confronto-YYYYMMDD-HHMM.csv
+ * where the reports go. A failure says why and lets the user choose again. */
+static void SaveTable(HWND hDlg) {
+    char szPath[REPORT_PATH_LEN], szMessage[REPORT_PATH_LEN + 256];
+    time_t now = time(NULL);
+    struct tm when;
+    int error;
+
+    localtime_r(&now, &when);
+    BuildDocumentPath(szPath, "kalto-confronto-", ".csv", &when);
+    while (ChooseSaveFile(hDlg, szPath, COMPARE_CAPTION, "File CSV (*.csv)\0*.csv\0Tutti i file (*.*)\0*.*\0", "csv",
+                          COMPARE_HELP_CONTEXT)) {
+        error = SaveComparisonCsv(szPath);
+        if (!error) {
+            snprintf(szMessage, sizeof(szMessage), "Il confronto è stato salvato nel file %s."_cp, szPath);
+            MessageBox(hDlg, szMessage, COMPARE_CAPTION, MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        snprintf(szMessage, sizeof(szMessage), "Il confronto non è stato salvato nel file %s: %s"_cp, szPath,
+                 ReportErrorText(error));
+        MessageBox(hDlg, szMessage, COMPARE_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
 BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szSummary[COMPARE_SUMMARY_LEN];
 
@@ -235,6 +264,7 @@ BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
             switch (wParam) {
                 case IDC_COMPARE_COPY: CopyTable(hDlg); return TRUE;
                 case IDC_COMPARE_GRAPH: ShowGraph(hDlg); return TRUE;
+                case IDC_COMPARE_SAVE: SaveTable(hDlg); return TRUE;
                 case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
                 case IDC_HELP: WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, COMPARE_HELP_CONTEXT); return TRUE;
             }

@@ -7,6 +7,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "app/kalto.h"
+
 void BuildReportFolder(LPSTR lpszFolder) {
     char szFolder[REPORT_PATH_LEN];
 
@@ -16,14 +18,50 @@ void BuildReportFolder(LPSTR lpszFolder) {
     snprintf(lpszFolder, REPORT_FOLDER_LEN, "%s", szFolder);
 }
 
-void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
+void BuildDocumentPath(LPSTR lpszPath, LPCSTR lpszPrefix, LPCSTR lpszExtension, const struct tm* when) {
     char szFolder[REPORT_FOLDER_LEN];
 
     BuildReportFolder(szFolder);
-    snprintf(lpszPath, REPORT_PATH_LEN, "%s%s" REPORT_NAME_PREFIX "%04u%02u%02u-%02u%02u.html", szFolder,
-             szFolder[strlen(szFolder) - 1] == '/' ? "" : "/", (unsigned)(when->tm_year + 1900) % 10000u,
+    snprintf(lpszPath, REPORT_PATH_LEN, "%s%s%s%04u%02u%02u-%02u%02u%s", szFolder,
+             szFolder[strlen(szFolder) - 1] == '/' ? "" : "/", lpszPrefix, (unsigned)(when->tm_year + 1900) % 10000u,
              (unsigned)(when->tm_mon + 1) % 100u, (unsigned)when->tm_mday % 100u, (unsigned)when->tm_hour % 100u,
-             (unsigned)when->tm_min % 100u);
+             (unsigned)when->tm_min % 100u, lpszExtension);
+}
+
+void BuildReportPath(LPSTR lpszPath, const struct tm* when) {
+    BuildDocumentPath(lpszPath, REPORT_NAME_PREFIX, ".html", when);
+}
+
+/* The topic of the Save As dialog open now: it is modal, so one at a time. */
+static DWORD dwSaveHelpContext;
+
+/* "?" of the Save As dialog: COMMDLG sends its owner's hook pshHelp. */
+static UINT CALLBACK SaveFileHook(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
+    (void)lParam;
+    if (message == WM_COMMAND && wParam == pshHelp) {
+        WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, dwSaveHelpContext);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL ChooseSaveFile(HWND hOwner, LPSTR lpszPath, LPCSTR lpszTitle, LPCSTR lpszFilter, LPCSTR lpszDefExt,
+                    DWORD dwHelpContext) {
+    OPENFILENAME ofn;
+
+    memset(&ofn, 0, sizeof(ofn));
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = hOwner;
+    ofn.lpstrFilter = lpszFilter;
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = lpszPath;
+    ofn.nMaxFile = REPORT_PATH_LEN;
+    ofn.lpstrTitle = lpszTitle;
+    ofn.lpstrDefExt = lpszDefExt;
+    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_SHOWHELP | OFN_ENABLEHOOK;
+    ofn.lpfnHook = SaveFileHook;
+    dwSaveHelpContext = dwHelpContext;
+    return GetSaveFileName(&ofn);
 }
 
 /* A name beside lpszPath that nothing has yet: lpszPath, a dot and six

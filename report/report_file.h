@@ -26,6 +26,19 @@ void BuildReportFolder(LPSTR lpszFolder);
  * the home folder when there is none. */
 void BuildReportPath(LPSTR lpszPath, const struct tm* when);
 
+/* The same for another document: lpszPrefix (with the dash after it),
+ * YYYYMMDD-HHMM, then lpszExtension (with its dot); the two take at most
+ * 22 characters together. */
+void BuildDocumentPath(LPSTR lpszPath, LPCSTR lpszPrefix, LPCSTR lpszExtension, const struct tm* when);
+
+/* The Save As dialog over hOwner for a document of the type lpszFilter
+ * (COMMDLG's pairs of a description and a pattern) whose extension is
+ * lpszDefExt; its "?" opens the help topic dwHelpContext. lpszPath, with
+ * room for REPORT_PATH_LEN, proposes a name on entry and holds the one
+ * chosen on TRUE. A file already there is replaced only after a yes. */
+BOOL ChooseSaveFile(HWND hOwner, LPSTR lpszPath, LPCSTR lpszTitle, LPCSTR lpszFilter, LPCSTR lpszDefExt,
+                    DWORD dwHelpContext);
+
 /* Writes the whole text or nothing: a temporary file beside the target,
  * flushed, then renamed over it, so a failure never leaves half a report
  * and never harms a file that was there. 0, or the errno of the failure. */

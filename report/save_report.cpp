@@ -22,34 +22,6 @@
 /* The moment the report is of: when "Salva rapporto" was chosen. */
 static struct tm reportTime;
 
-/* "?" of the Save As dialog: the report's topic. */
-static UINT CALLBACK ReportFileHook(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
-    (void)lParam;
-    if (message == WM_COMMAND && wParam == pshHelp) {
-        WinHelp(hDlg, HELP_FILE, HELP_CONTEXT, REPORT_HELP_CONTEXT);
-        return TRUE;
-    }
-    return FALSE;
-}
-
-/* TRUE with the file's path in lpszPath, which proposes one on entry. */
-static BOOL ChooseReportFile(HWND hOwner, LPSTR lpszPath) {
-    OPENFILENAME ofn;
-
-    memset(&ofn, 0, sizeof(ofn));
-    ofn.lStructSize = sizeof(ofn);
-    ofn.hwndOwner = hOwner;
-    ofn.lpstrFilter = "Rapporti HTML (*.html)\0*.html\0Tutti i file (*.*)\0*.*\0";
-    ofn.nFilterIndex = 1;
-    ofn.lpstrFile = lpszPath;
-    ofn.nMaxFile = REPORT_PATH_LEN;
-    ofn.lpstrTitle = REPORT_CAPTION;
-    ofn.lpstrDefExt = "html";
-    ofn.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_SHOWHELP | OFN_ENABLEHOOK;
-    ofn.lpfnHook = ReportFileHook;
-    return GetSaveFileName(&ofn);
-}
-
 /* Offers the saved report to the desktop's browser. */
 static void OfferToOpen(HWND hOwner, LPCSTR lpszPath) {
     char szMessage[REPORT_MESSAGE_LEN];
@@ -100,6 +72,7 @@ void OpenReportDialog(HWND hOwner) {
     localtime_r(&now, &reportTime);
     if (!AskReportDetails(hOwner)) return;
     BuildReportPath(szPath, &reportTime);
-    while (ChooseReportFile(hOwner, szPath))
+    while (ChooseSaveFile(hOwner, szPath, REPORT_CAPTION, "Rapporti HTML (*.html)\0*.html\0Tutti i file (*.*)\0*.*\0",
+                          "html", REPORT_HELP_CONTEXT))
         if (SaveReport(hOwner, szPath)) break;
 }
