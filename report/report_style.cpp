@@ -66,7 +66,10 @@ static const char ReportStyle[] =
     "figcaption { font-size: 9pt; font-style: italic; margin-top: 2pt; }\n"
     ".formula { margin: 2pt 0 2pt 10pt; }\n"
     ".sentence { font-weight: bold; }\n"
-    ".name { overflow-wrap: anywhere; }\n";
+    ".name { overflow-wrap: anywhere; }\n"
+    /* A survey's summary holds a column a rating: smaller, it fits the page. */
+    "table.summary { font-size: 8.5pt; }\n"
+    "table.summary th, table.summary td { padding: 1.5pt 3pt; }\n";
 
 void AppendReportHead(REPORTTEXT* out, LPCSTR title, LPCSTR date) {
     Append(out,

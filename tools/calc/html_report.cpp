@@ -196,25 +196,30 @@ void HtmlReport::appendSummary(REPORTTEXT* text) const {
     if (summary_.lines().empty()) return;
     const std::vector<int> columns = RatedColumns(actionLevel_);
     Append(text,
-           "<h2>Sintesi</h2>\n<table>\n<tr><th>Rumore</th><th>Metodo di calcolo</th><th>DPI pi&ugrave; idoneo</th>");
+           "<h2>Sintesi</h2>\n<table class=\"summary\">\n<thead><tr><th>Rumore</th><th>Metodo di calcolo</th><th>DPI "
+           "pi&ugrave; "
+           "idoneo</th>");
     for (size_t c = 0; c + 1 < columns.size(); c++) AppendHeading(text, ComparisonRankWord(columns[c], actionLevel_));
-    Append(text, "<th>Senza livello</th></tr>\n");
+    Append(text, "<th>Senza livello</th></tr></thead>\n<tbody>\n");
     for (const SummaryLine& line : summary_.lines()) {
         Append(text, "<tr><td class=\"name\">");
         appendNoiseName(text, *line.noise);
         Append(text, "</td><td>");
         AppendHtmlText(text, MethodName(line.method));
-        Append(text, "</td><td class=\"name\">");
+        // The name may break anywhere, the level and its rating nowhere:
+        // the column is never narrower than "79.0 dBA, ACCETTABILE.".
+        Append(text, "</td><td><span class=\"name\">");
         if (const COMPARISONROW* best = summary_.bestSuited(line)) {
             char level[LEVEL_TEXT_LEN];
             LevelText(level, best->earLevel);
             AppendProtectorName(text, protectors_[static_cast<size_t>(best->index)]);
-            Append(text, "<br>\n");
+            Append(text, "</span><br>\n<span class=\"num\">");
             Append(text, level);
             Append(text, " dBA, ");
             AppendHtmlText(text, best->rating);
+            Append(text, "</span>");
         } else {
-            Append(text, "nessuno idoneo");
+            Append(text, "nessuno idoneo</span>");
         }
         Append(text, "</td>");
         for (size_t c = 0; c + 1 < columns.size(); c++) {
@@ -237,7 +242,7 @@ void HtmlReport::appendSummary(REPORTTEXT* text) const {
         if (!*separator) Append(text, "0");
         Append(text, "</td></tr>\n");
     }
-    Append(text, "</table>\n");
+    Append(text, "</tbody>\n</table>\n");
 }
 
 // A class that the levels contradict matters where the HML check takes it:

@@ -162,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ShellQuoting,
 
 // ---- surveys: the summary, the warnings ------------------------------------------------
 
-// The summary's lines as its cells hold them.
+// The summary's lines as its cells hold them, without the spans that say
+// where a line may break.
 std::vector<std::vector<std::string>> SummaryCells(const std::string& html) {
     std::vector<std::vector<std::string>> lines;
     const size_t start = html.find("<h2>Sintesi</h2>");
@@ -172,7 +173,9 @@ std::vector<std::vector<std::string>> SummaryCells(const std::string& html) {
     for (std::sregex_iterator r(table.begin(), table.end(), row), end; r != end; ++r) {
         const std::string cells = (*r)[1];
         lines.emplace_back();
-        for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c) lines.back().push_back((*c)[1]);
+        const std::regex span("</?span[^>]*>");
+        for (std::sregex_iterator c(cells.begin(), cells.end(), cell); c != end; ++c)
+            lines.back().push_back(std::regex_replace(std::string((*c)[1]), span, ""));
     }
     return lines;
 }
