@@ -213,19 +213,12 @@ TEST_P(FileDialogFileTypes, ListTheVisibleFilesOfTheTypeSortedWithoutRegardToCas
     EXPECT_EQ(type, GetParam().type);
 }
 
+const std::string kAccented = "città.html"_cp;
 const TypeCase kTypeCases[] = {
-    {"SeveralPatterns",
-     1,
-     {"a.htm", "B.html", "città.html"_cp, "d.HTML"},
-     "*.htm;*.html",
-     "Pagine HTML (*.htm;*.html)"},
+    {"SeveralPatterns", 1, {"a.htm", "B.html", kAccented, "d.HTML"}, "*.htm;*.html", "Pagine HTML (*.htm;*.html)"},
     {"OnePattern", 2, {"c.txt"}, "*.txt", "File di testo (*.txt)"},
-    {"Everything", 3, {"a.htm", "B.html", "c.txt", "città.html"_cp, "d.HTML", "rapporto"}, "*.*", "Tutti i file (*.*)"},
-    {"NoIndexTakesTheFirst",
-     0,
-     {"a.htm", "B.html", "città.html"_cp, "d.HTML"},
-     "*.htm;*.html",
-     "Pagine HTML (*.htm;*.html)"},
+    {"Everything", 3, {"a.htm", "B.html", "c.txt", kAccented, "d.HTML", "rapporto"}, "*.*", "Tutti i file (*.*)"},
+    {"NoIndexTakesTheFirst", 0, {"a.htm", "B.html", kAccented, "d.HTML"}, "*.htm;*.html", "Pagine HTML (*.htm;*.html)"},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, FileDialogFileTypes, ::testing::ValuesIn(kTypeCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -730,6 +723,23 @@ TEST_F(FileDialogTest, AFolderWithAnAccentOpensByItsTypedName) {
                       }}));
     EXPECT_EQ(path, at() + "/" + "città"_cp);
     EXPECT_STREQ(ofn.lpstrFile, (at() + "/" + "città"_cp + "/r.html").c_str());
+}
+
+TEST_F(FileDialogTest, DotDotLeavesAnAliasedFolderForTheOneHoldingIt) {
+    fs::create_directories(root_ / u8"Łódź");
+    std::string inside, outside;
+    EXPECT_FALSE(save({[&] { doubleClick(lst2, "_ód_"_cp); },
+                       [&] {
+                           inside = text(stc1);
+                           key('N', ModAlt);
+                           enter("..");
+                       },
+                       [&] {
+                           outside = text(stc1);
+                           key(VK_ESCAPE);
+                       }}));
+    EXPECT_EQ(inside, at() + "/" + "_ód_"_cp);
+    EXPECT_EQ(outside, at());
 }
 
 // ---- opening ---------------------------------------------------------------------------
