@@ -81,6 +81,7 @@ std::string caption(const DialogRun& run) {
 
 // A name beginning with a dot is a hidden file's, as the desktop's own
 // dialogs keep it.
+bool hidden(const FolderEntry& e) { return e.name.starts_with('.'); }
 
 // The folder's path from the root as a tree: each level one step in, the
 // one open last, then its subfolders one step further in.
@@ -100,7 +101,7 @@ void fillFolders(HWND dlg, DialogRun& run) {
     for (size_t i = 0; i < levels.size(); ++i)
         add(i, i == 0 ? "/" : shownName(nameOf(levels[i])), layerPath(levels[i]).value_or("/"));
     for (const FolderEntry& e : listFolder(run.folder))
-        if (e.folder && !e.name.starts_with('.')) add(levels.size(), e.name, e.path);
+        if (e.folder && !hidden(e)) add(levels.size(), e.name, e.path);
     SendMessage(list, LB_SETCURSEL, WPARAM(levels.size() - 1), 0);
     SetDlgItemText(dlg, stc1, shownName(system).c_str());
 }
@@ -109,7 +110,7 @@ void fillFiles(HWND dlg, const DialogRun& run) {
     HWND list = GetDlgItem(dlg, lst1);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     for (const FolderEntry& e : listFolder(run.folder))
-        if (!e.folder && !e.name.starts_with('.') && matchesPatterns(e.name, run.pattern))
+        if (!e.folder && !hidden(e) && matchesPatterns(e.name, run.pattern))
             SendMessage(list, LB_ADDSTRING, 0, FarPtr(e.name.c_str()));
 }
 
@@ -155,6 +156,14 @@ void selectName(HWND dlg, const std::string& name) {
     SendMessage(edit, EM_SETSEL, 0, MAKELONG(0, 0x7FFF));
 }
 
+// name in folder as one full layer path. Its steps are taken in the
+// system's spelling, where an alias is its folder's own name, so that ".."
+// leaves an aliased folder for the one that holds it.
+std::string resolved(const std::string& folder, const std::string& name) {
+    const std::string joined = joinPath(folder, name);
+    return layerPath(normalPath(systemPath(joined))).value_or(joined);
+}
+
 bool isFolder(const std::string& path) {
     const DWORD attributes = GetFileAttributes(path.c_str());
     return attributes != 0xFFFFFFFF && (attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -175,12 +184,11 @@ void init(HWND dlg, DialogRun& run) {
     run.pattern = run.types.empty() ? "*.*" : run.types[type].patterns;
 
     const std::string proposed = ofn.lpstrFile ? ofn.lpstrFile : "";
-    std::string folder = ofn.lpstrInitialDir && *ofn.lpstrInitialDir ? ofn.lpstrInitialDir : "";
-    if (folderOf(proposed).size()) folder = joinPath(folder, folderOf(proposed));
-    if (!isFolder(folder)) {
-        char here[4096];
-        folder = getcwd(here, sizeof here) ? layerPath(here).value_or("/") : "/";
-    }
+    char here[4096];
+    const std::string current = getcwd(here, sizeof here) ? layerPath(here).value_or("/") : "/";
+    std::string folder = resolved(current, ofn.lpstrInitialDir ? ofn.lpstrInitialDir : "");
+    if (!folderOf(proposed).empty()) folder = resolved(folder, folderOf(proposed));
+    if (!isFolder(folder)) folder = current;
     fillPlaces(dlg, run);
     openFolder(dlg, run, folder);
     selectName(dlg, proposed.empty() || hasWildcards(nameOf(proposed)) ? run.pattern : nameOf(proposed));
@@ -215,13 +223,13 @@ void choose(HWND dlg, DialogRun& run) {
     if (typed.empty()) return;
     if (hasWildcards(typed)) {
         const std::string folder = folderOf(typed);
-        if (!folder.empty() && isFolder(joinPath(run.folder, folder))) run.folder = joinPath(run.folder, folder);
+        if (!folder.empty() && isFolder(resolved(run.folder, folder))) run.folder = resolved(run.folder, folder);
         run.pattern = nameOf(typed);
         openFolder(dlg, run, run.folder);
         selectName(dlg, run.pattern);
         return;
     }
-    std::string path = joinPath(run.folder, typed);
+    std::string path = resolved(run.folder, typed);
     if (isFolder(path)) {
         openFolder(dlg, run, path);
         selectName(dlg, run.pattern);
@@ -229,20 +237,22 @@ void choose(HWND dlg, DialogRun& run) {
     }
     const char* ext = run.ofn->lpstrDefExt;
     if (ext && *ext && nameOf(path).find('.') == std::string::npos) path += std::string(".") + ext;
-    if (!isFolder(folderOf(path).empty() ? "." : folderOf(path))) {
+    const DWORD flags = run.ofn->Flags;
+    const bool pathMustExist = (flags & OFN_PATHMUSTEXIST) || (!run.save && (flags & OFN_FILEMUSTEXIST));
+    if (pathMustExist && !isFolder(folderOf(path))) {
         complain(dlg, run, path + "\r\nIl percorso non esiste.\r\nVerificare che il percorso sia corretto.",
                  MB_OK | MB_ICONEXCLAMATION);
         selectName(dlg, typed);
         return;
     }
     const bool exists = GetFileAttributes(path.c_str()) != 0xFFFFFFFF;
-    if (!run.save && (run.ofn->Flags & OFN_FILEMUSTEXIST) && !exists) {
+    if (!run.save && (flags & OFN_FILEMUSTEXIST) && !exists) {
         complain(dlg, run, path + "\r\nFile non trovato.\r\nVerificare che il nome del file sia corretto.",
                  MB_OK | MB_ICONEXCLAMATION);
         selectName(dlg, typed);
         return;
     }
-    if (run.save && (run.ofn->Flags & OFN_OVERWRITEPROMPT) && exists &&
+    if (run.save && (flags & OFN_OVERWRITEPROMPT) && exists &&
         MessageBox(dlg, (path + " esiste già.\r\nSostituirlo?"_cp).c_str(), caption(run).c_str(),
                    MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
         selectName(dlg, typed);

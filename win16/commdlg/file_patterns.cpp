@@ -64,6 +64,27 @@ std::string joinPath(std::string_view folder, std::string_view name) {
     return path + std::string(name);
 }
 
+std::string normalPath(std::string_view path) {
+    const bool full = path.starts_with('/');
+    std::vector<std::string_view> steps;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view step = path.substr(0, slash);
+        path.remove_prefix(slash == std::string_view::npos ? path.size() : slash + 1);
+        if (step.empty() || step == ".") continue;
+        if (step == ".." && !steps.empty() && steps.back() != "..")
+            steps.pop_back();
+        else if (step != ".." || !full)
+            steps.push_back(step);
+    }
+    std::string out = full ? "/" : "";
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (i > 0) out += '/';
+        out += steps[i];
+    }
+    return out.empty() ? "." : out;
+}
+
 std::string folderOf(std::string_view path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string_view::npos) return "";

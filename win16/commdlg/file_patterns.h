@@ -26,6 +26,10 @@ bool hasWildcards(std::string_view text);
 // name in folder: name itself when it is a full path.
 std::string joinPath(std::string_view folder, std::string_view name);
 
+// A full path with its "." and ".." steps taken and repeated or trailing
+// slashes dropped, as DOS spells a full name; ".." at the root stays there.
+std::string normalPath(std::string_view path);
+
 // The folder of a path ("/" for one at the root), and the name after it.
 std::string folderOf(std::string_view path);
 std::string nameOf(std::string_view path);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "win16/kernel/codepage.h"
+#include "win16/kernel/strings.h"
 #include "win16/unique_fd.h"
 
 namespace win16 {
@@ -129,8 +130,12 @@ std::vector<FolderEntry> listFolder(std::string_view layerFolder) {
         if (!path) continue;
         entries.push_back({shownName(name), *path, isFolder});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+    // As a sorted list box orders them, letter case and accents aside; names
+    // that differ only in case in lstrcmp's order, so the listing is stable.
+    std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
+        const int order = compareTextInsensitive(a.name, b.name);
+        return order != 0 ? order < 0 : compareText(a.name, b.name) < 0;
+    });
     return entries;
 }
 
