@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "win16/kernel/file_names.h"
+#include "win16/kernel/file_watch.h"
 #include "win16/kernel/profile_text.h"
 #include "win16/kernel/user_store.h"
 #include "win16/unique_fd.h"
@@ -256,6 +257,8 @@ void ProfileStore::forget() {
     cachedPath_.clear();
     cachedName_.clear();
     cachedStamp_.reset();
+    watchedName_.clear();
+    watch_.stop();
     document_ = ProfileDocument();
 }
 
@@ -336,12 +339,40 @@ const ProfileDocument& ProfileStore::current(std::string_view path) {
     turnTo(path);
     // The held copy is ahead of the disk: loading the file would lose it.
     if (holding(path)) return document_;
-    if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedName_ == path) return document_;
-    if (load(readTarget(path, userCopyOf(path))) == FileState::Loaded) {
+    if (cachedStamp_ && cachedName_ == path) {
+        if (turn_ != 0 && validatedTurn_ == turn_) return document_;
+        // Nothing has changed on disk since the file was last found unchanged.
+        if (watchedName_ == path && watch_.quiet()) return document_;
+    }
+    const std::optional<std::string> copy = userCopyOf(path);
+    const std::string target = readTarget(path, copy);
+    watchFiles(path, copy, target);
+    if (load(target) == FileState::Loaded) {
         validatedTurn_ = turn_;
         cachedName_ = path;
     }
     return document_;
+}
+
+void ProfileStore::watchFiles(std::string_view path, const std::optional<std::string>& copy,
+                              const std::string& target) {
+    watchedName_.clear();
+    watch_.stop();
+    // A link's file may be replaced in a folder that nobody watches; a
+    // missing file is looked for again at every call.
+    struct stat st {};
+    if (::lstat(systemPath(target).c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    // The folders that tell whether the copy is read: the file named's (its
+    // permission) and the copy's (the copy appearing).
+    std::vector<std::string> paths{systemPath(target), systemPath(folderOf(std::string(path)))};
+    if (copy) paths.push_back(systemPath(folderOf(*copy)));
+    if (!watch_.watch(paths)) return;
+    // The file was chosen before the watch began: chosen again now, it must be the same.
+    if (readTarget(path, userCopyOf(path)) != target) {
+        watch_.stop();
+        return;
+    }
+    watchedName_ = path;
 }
 
 bool ProfileStore::hasSection(std::string_view section, std::string_view path) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "win16/kernel/file_watch.h"
 #include "win16/kernel/profile_document.h"
 #include "win16/unique_fd.h"
 
@@ -121,7 +122,10 @@ public:
     // another, a read trusts a file it has already found unchanged in this
     // turn (a dialog that reads a whole archive while it starts checks the
     // file once, not once a value); a write always looks at the disk. Without
-    // a message loop (no turn ever began) every read looks again.
+    // a message loop (no turn ever began, kalto-calc) a read looks again
+    // unless the kernel's notices of changes (file_watch.h) show that the
+    // file, its folder and the user's folder are as they were: a change
+    // another process has made is seen by the next call either way.
     void newTurn() { ++turn_; }
 
 private:
@@ -155,6 +159,9 @@ private:
     // Stores the parsed copy for path: into the user's copy when path has one,
     // which is first taken from path when it does not exist yet.
     bool commit(std::string_view path, const std::optional<std::string>& copy);
+    // Watches target, the file path's reads go to now, and the folders that
+    // decide it, so that a later read may see that nothing has changed.
+    void watchFiles(std::string_view path, const std::optional<std::string>& copy, const std::string& target);
     // A call names path: a hold on another file ends with its flush.
     void turnTo(std::string_view path);
     // Forgets the parsed copy; a hold stays.
@@ -169,6 +176,8 @@ private:
     std::string cachedPath_;           // the file read, the user's copy perhaps
     std::string cachedName_;           // the name the readers gave for it
     std::optional<Stamp> cachedStamp_;
+    std::string watchedName_;  // the name whose files watch_ watches; empty: none
+    FileWatch watch_;
     ProfileDocument document_;
     int lastWriteError_ = 0;
     std::string heldPath_;                 // the file whose writes stay in document_; empty: none

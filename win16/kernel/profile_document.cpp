@@ -17,22 +17,22 @@ using profile_text::trim;
 
 // ---- The key table --------------------------------------------------------------
 
-std::size_t ProfileDocument::keyHash(std::uint32_t section, std::string_view key) {
-    // FNV-1a over the folded name, seeded with the section number.
-    std::uint64_t h = 14695981039346656037ull ^ section;
-    for (const char c : key) {
+std::size_t ProfileDocument::nameHash(std::uint32_t scope, std::string_view name) {
+    // FNV-1a over the folded name, seeded with the scope.
+    std::uint64_t h = 14695981039346656037ull ^ scope;
+    for (const char c : name) {
         h ^= static_cast<unsigned char>(foldChar(c));
         h *= 1099511628211ull;
     }
     return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
-void ProfileDocument::KeyTable::clear() {
+void ProfileDocument::NameTable::clear() {
     slots_.clear();
     used_ = 0;
 }
 
-void ProfileDocument::KeyTable::reserve(std::size_t keys) {
+void ProfileDocument::NameTable::reserve(std::size_t keys) {
     std::size_t size = 16;
     while (size < 2 * keys) size *= 2;
     if (size > slots_.size()) {
@@ -41,24 +41,24 @@ void ProfileDocument::KeyTable::reserve(std::size_t keys) {
     }
 }
 
-std::optional<std::uint32_t> ProfileDocument::KeyTable::find(const ProfileDocument& doc, std::uint32_t section,
-                                                             std::string_view key) const {
+std::optional<std::uint32_t> ProfileDocument::NameTable::find(const ProfileDocument& doc, std::uint32_t scope,
+                                                              std::string_view name) const {
     if (slots_.empty()) return std::nullopt;
-    const std::size_t hash = keyHash(section, key);
+    const std::size_t hash = nameHash(scope, name);
     for (std::size_t step = 0;; ++step) {
         const std::uint32_t slot = slots_[probe(hash, step)];
         if (slot == kEmpty) return std::nullopt;
         if (slot == kErased) continue;
         const Line& line = doc.lines_[slot - kFirstId];
-        if (line.section == section && foldedEqual(doc.nameOf(line), key)) return slot - kFirstId;
+        if (scopeOf(line) == scope && foldedEqual(doc.nameOf(line), name)) return slot - kFirstId;
     }
 }
 
-void ProfileDocument::KeyTable::insert(const ProfileDocument& doc, std::uint32_t id) {
+void ProfileDocument::NameTable::insert(const ProfileDocument& doc, std::uint32_t id) {
     if (2 * (used_ + 1) > slots_.size()) grow(doc);
     const Line& line = doc.lines_[id];
-    const std::string_view key = doc.nameOf(line);
-    const std::size_t hash = keyHash(line.section, key);
+    const std::string_view name = doc.nameOf(line);
+    const std::size_t hash = nameHash(scopeOf(line), name);
     for (std::size_t step = 0;; ++step) {
         std::uint32_t& slot = slots_[probe(hash, step)];
         if (slot == kEmpty) {
@@ -68,14 +68,14 @@ void ProfileDocument::KeyTable::insert(const ProfileDocument& doc, std::uint32_t
         }
         if (slot == kErased) continue;  // the key may still stand further on
         const Line& other = doc.lines_[slot - kFirstId];
-        if (other.section == line.section && foldedEqual(doc.nameOf(other), key)) return;
+        if (scopeOf(other) == scopeOf(line) && foldedEqual(doc.nameOf(other), name)) return;
     }
 }
 
-void ProfileDocument::KeyTable::erase(const ProfileDocument& doc, std::uint32_t id) {
+void ProfileDocument::NameTable::erase(const ProfileDocument& doc, std::uint32_t id) {
     if (slots_.empty()) return;
     const Line& line = doc.lines_[id];
-    const std::size_t hash = keyHash(line.section, doc.nameOf(line));
+    const std::size_t hash = nameHash(scopeOf(line), doc.nameOf(line));
     for (std::size_t step = 0;; ++step) {
         std::uint32_t& slot = slots_[probe(hash, step)];
         if (slot == kEmpty) return;  // a later line of a key that has its first: never in the table
@@ -86,7 +86,7 @@ void ProfileDocument::KeyTable::erase(const ProfileDocument& doc, std::uint32_t 
     }
 }
 
-void ProfileDocument::KeyTable::grow(const ProfileDocument& doc) {
+void ProfileDocument::NameTable::grow(const ProfileDocument& doc) {
     // Erased slots go with the growth: only the lines still in place come back.
     std::vector<std::uint32_t> old = std::move(slots_);
     const auto live = static_cast<std::size_t>(
@@ -112,9 +112,7 @@ std::string_view ProfileDocument::nameOf(const Line& line) const {
 }
 
 std::optional<std::uint32_t> ProfileDocument::sectionNumber(std::string_view trimmedSection) const {
-    const auto s = sectionNumbers_.find(fold(trimmedSection));
-    if (s == sectionNumbers_.end() || headers_[s->second].empty()) return std::nullopt;
-    return s->second;
+    return sections_.find(*this, kNoSection, trimmedSection);
 }
 
 std::uint32_t ProfileDocument::makeLine(std::string_view text, Eol eol, std::uint32_t sectionAbove) {
@@ -132,11 +130,9 @@ std::uint32_t ProfileDocument::makeLine(std::string_view text, Eol eol, std::uin
     const auto id = static_cast<std::uint32_t>(lines_.size());
     lines_.push_back(line);
     if (line.kind == Kind::Section) {
-        const auto [s, added] =
-            sectionNumbers_.try_emplace(fold(nameOf(line)), static_cast<std::uint32_t>(headers_.size()));
-        if (added) headers_.emplace_back();
-        lines_[id].section = s->second;
-        headers_[s->second].push_back(id);
+        // A later header of the name opens more of the same section.
+        lines_[id].section = sectionNumber(nameOf(line)).value_or(id);
+        if (lines_[id].section == id) sections_.insert(*this, id);
     } else if (line.kind == Kind::Key && line.section != kNoSection) {
         keys_.insert(*this, id);
     }
@@ -149,6 +145,7 @@ void ProfileDocument::addLines(std::string_view text) {
     lines_.reserve(estimate);
     order_.reserve(estimate);
     keys_.reserve(estimate);
+    sections_.reserve(estimate / 8);
     std::uint32_t section = kNoSection;
     // A line ends at LF, CR LF or a CR alone: a file saved with CR line ends
     // (as some editors still write) reads as its lines, not as one line.
@@ -211,6 +208,7 @@ void ProfileDocument::reindex() {
     lines_.reserve(order.size());
     order_.reserve(order.size());
     keys_.reserve(order.size());
+    sections_.reserve(order.size() / 8);
     std::uint32_t section = kNoSection;
     std::size_t at = 0;
     for (const std::uint32_t id : order) {
@@ -315,8 +313,7 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
         return true;
     }
     // After the last key of the first section of that name.
-    const std::uint32_t header = headers_[*s].front();
-    auto after = std::find(order_.begin(), order_.end(), header);
+    auto after = std::find(order_.begin(), order_.end(), *s);
     for (auto i = after + 1; i != order_.end() && lines_[*i].kind != Kind::Section; ++i) {
         if (lines_[*i].kind == Kind::Key) after = i;
     }
@@ -376,7 +373,7 @@ bool ProfileDocument::removeSection(std::string_view section) {
         if (line.kind == Kind::Key) keys_.erase(*this, id);
     }
     order_ = std::move(kept);
-    headers_[*s].clear();
+    sections_.erase(*this, *s);
     compactIfWasteful();
     return true;
 }

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace win16 {
@@ -58,21 +57,23 @@ private:
     struct Line {
         std::uint32_t at = 0;  // where its text starts in text_, without its line ending
         std::uint32_t length = 0;
-        std::uint32_t section = kNoSection;  // a header's number, or that of the header above a key
+        // A section's number is the id of its first header: a header's
+        // section's, or that of the header above a key.
+        std::uint32_t section = kNoSection;
         Eol eol = Eol::None;
         Kind kind = Kind::Other;
     };
 
-    // Open addressing over line ids: the first line of each key of each
-    // section, hashed by section number and folded key name, which the
-    // line's own text gives back, so the table holds no names.
-    class KeyTable {
+    // Open addressing over line ids, hashed by a scope and a folded name,
+    // which the line's own text gives back, so the table holds no names: the
+    // first header of each section (scope kNoSection), and the first line of
+    // each key of each section (scope: the section's number).
+    class NameTable {
     public:
         void clear();
         void reserve(std::size_t keys);
-        std::optional<std::uint32_t> find(const ProfileDocument& doc, std::uint32_t section,
-                                          std::string_view key) const;
-        // Adds the line unless its key has a line already (the first stays).
+        std::optional<std::uint32_t> find(const ProfileDocument& doc, std::uint32_t scope, std::string_view name) const;
+        // Adds the line unless its name has a line already (the first stays).
         void insert(const ProfileDocument& doc, std::uint32_t id);
         void erase(const ProfileDocument& doc, std::uint32_t id);
 
@@ -88,7 +89,8 @@ private:
 
     std::string_view textOf(const Line& line) const { return std::string_view(text_).substr(line.at, line.length); }
     std::string_view nameOf(const Line& line) const;
-    static std::size_t keyHash(std::uint32_t section, std::string_view key);
+    static std::uint32_t scopeOf(const Line& line) { return line.kind == Kind::Section ? kNoSection : line.section; }
+    static std::size_t nameHash(std::uint32_t scope, std::string_view name);
     std::optional<std::uint32_t> sectionNumber(std::string_view trimmedSection) const;
     void addLines(std::string_view text);
     // A new line at the end of the pool, its kind and section found, and indexed.
@@ -108,9 +110,8 @@ private:
     std::size_t unused_ = 0;            // bytes of text_ that no line holds any more
     std::vector<Line> lines_;           // by id; a line that went stays, out of order_
     std::vector<std::uint32_t> order_;  // the ids of the lines, in file order
-    std::unordered_map<std::string, std::uint32_t> sectionNumbers_;  // by folded name
-    std::vector<std::vector<std::uint32_t>> headers_;  // by section number: its header lines, in file order
-    KeyTable keys_;
+    NameTable sections_;
+    NameTable keys_;
     bool byteOrderMark_ = false;
 };
 
