@@ -253,6 +253,10 @@ ProfileStore::Stamp ProfileStore::stampOf(const struct ::stat& st) {
     return stamp;
 }
 
+ProfileStore::~ProfileStore() {
+    if (!heldPath_.empty()) flush(std::string(heldPath_));
+}
+
 void ProfileStore::forget() {
     cachedPath_.clear();
     cachedName_.clear();

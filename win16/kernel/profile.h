@@ -58,6 +58,13 @@ std::string profileReasonText(int reason);
 // returns.
 class ProfileStore {
 public:
+    ProfileStore() = default;
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+    // Held writes still in memory reach the disk: a program that ends
+    // without its flush loses nothing it wrote.
+    ~ProfileStore();
+
     // The value's leading decimal integer (a sign taken, blanks trimmed) as a
     // 16-bit unsigned number; "abc" gives 0. defaultValue, as a 16-bit unsigned
     // number, only when the file, the section or the key is absent.

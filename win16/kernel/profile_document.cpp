@@ -222,7 +222,7 @@ void ProfileDocument::reindex() {
 
 void ProfileDocument::compactIfWasteful() {
     const std::size_t gone = lines_.size() - order_.size();
-    if ((unused_ > 65536 && unused_ > text_.size() / 2) || (gone > 4096 && gone > order_.size())) {
+    if ((unused_ > 4096 && unused_ > text_.size() / 2) || (gone > 256 && gone > order_.size())) {
         const bool mark = byteOrderMark_;
         reindex();
         byteOrderMark_ = mark;
