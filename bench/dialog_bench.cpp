@@ -129,9 +129,12 @@ void repaint(benchmark::State& state, const char* name, DLGPROC proc) {
 }
 
 // listId's list must hold every protector once the dialog is open.
-void opening(benchmark::State& state, const char* name, DLGPROC proc, int listId, UINT countMessage) {
+// fresh: the data file is new to the store, read and parsed as at a start.
+void opening(benchmark::State& state, const char* name, DLGPROC proc, int listId, UINT countMessage,
+             bool fresh = false) {
     Fixture& f = fixture();  // the layer starts here
     for (auto _ : state) {
+        if (fresh) win16::profileStore().reset();
         // The menu command that opens it starts a turn of the message loop.
         win16::profileStore().newTurn();
         HWND dlg = f.open(name, proc);
@@ -155,6 +158,12 @@ void BM_RepaintComparisonDialog(benchmark::State& state) { repaint(state, "IDD_C
 void BM_OpenSelectDialog(benchmark::State& state) {
     opening(state, "IDD_SELECT", StepTable[12].lpfnDlgProc, IDC_PROTECTOR_LIST, CB_GETCOUNT);
 }
+// The start to the archive: its dialog opened over a data file that the
+// store has not read yet, the reference that the archive's changes are
+// measured against.
+void BM_StartToSelectDialog(benchmark::State& state) {
+    opening(state, "IDD_SELECT", StepTable[12].lpfnDlgProc, IDC_PROTECTOR_LIST, CB_GETCOUNT, true);
+}
 void BM_OpenComparisonDialog(benchmark::State& state) {
     opening(state, "IDD_CONFRONTO", CONFRONTO_DLGPROC, IDC_COMPARE_LIST, LB_GETCOUNT);
 }
@@ -162,6 +171,7 @@ void BM_OpenComparisonDialog(benchmark::State& state) {
 BENCHMARK(BM_RepaintSelectDialog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintComparisonDialog)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSelectDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToSelectDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenComparisonDialog)->Unit(benchmark::kMillisecond);
 
 }  // namespace

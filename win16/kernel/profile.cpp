@@ -11,47 +11,19 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unordered_set>
 #include <utility>
 
 #include "win16/kernel/file_names.h"
+#include "win16/kernel/file_watch.h"
+#include "win16/kernel/profile_text.h"
 #include "win16/kernel/user_store.h"
 #include "win16/unique_fd.h"
 
 namespace win16 {
 namespace {
 
-// Blanks around names and values; a CR is one too, so a stray CR before the
-// line ending is not part of a value.
-constexpr std::string_view kBlanks = " \t\r\v\f";
-
-std::string_view trim(std::string_view s) {
-    const auto first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(kBlanks);
-    return s.substr(first, last - first + 1);
-}
-
-std::string_view trimRight(std::string_view s) {
-    const auto last = s.find_last_not_of(kBlanks);
-    return last == std::string_view::npos ? std::string_view{} : s.substr(0, last + 1);
-}
-
-// Names compare with the ASCII letters folded; accented letters stay as they are.
-std::string fold(std::string_view s) {
-    std::string folded(s);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return folded;
-}
-
-std::string readerValue(std::string_view raw) {
-    // The API hands out C strings: a NUL byte in the file ends the value.
-    raw = trim(raw.substr(0, raw.find('\0')));
-    if (raw.size() >= 2 && raw.front() == '"' && raw.back() == '"') raw = raw.substr(1, raw.size() - 2);
-    return std::string(raw);
-}
+using profile_text::trim;
+using profile_text::trimRight;
 
 // Returns the leading decimal integer of text, wrapped to 16 bits like the
 // platform's unsigned result.
@@ -64,8 +36,6 @@ unsigned leadingInteger(std::string_view text) {
     if (negative) value = 0u - value;
     return static_cast<std::uint16_t>(value);
 }
-
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // A UTF-16 file, by its mark (either byte order) or, without one, by the
 // zero high bytes of the ASCII that an INI file is mostly made of: most
@@ -131,197 +101,6 @@ bool writeAll(int fd, std::string_view text) {
 }
 
 }  // namespace
-
-// ---- ProfileDocument ----------------------------------------------------------
-
-ProfileDocument::Line ProfileDocument::parseLine(std::string text, Eol eol) {
-    Line line{std::move(text), eol, Kind::Other, {}, {}};
-    const std::string_view t = line.text;
-    const auto first = t.find_first_not_of(kBlanks);
-    if (first == t.npos || t[first] == ';') return line;
-    if (t[first] == '[') {
-        const std::string_view rest = t.substr(first + 1);
-        line.kind = Kind::Section;
-        line.name = trim(rest.substr(0, rest.find(']')));
-        return line;
-    }
-    const auto equals = t.find('=');
-    if (equals == t.npos) return line;
-    line.kind = Kind::Key;
-    line.name = trim(t.substr(0, equals));
-    line.value = readerValue(t.substr(equals + 1));
-    return line;
-}
-
-ProfileDocument ProfileDocument::parse(std::string_view text) {
-    ProfileDocument document;
-    // An editor that saves UTF-8 may put a mark first: left on the first
-    // line it would hide the section header there.
-    document.byteOrderMark_ = text.starts_with(kUtf8Mark);
-    if (document.byteOrderMark_) text.remove_prefix(kUtf8Mark.size());
-    // A line ends at LF, CR LF or a CR alone: a file saved with CR line ends
-    // (as some editors still write) reads as its lines, not as one line.
-    while (!text.empty()) {
-        const auto end = text.find_first_of("\r\n");
-        if (end == text.npos) {
-            document.lines_.push_back(parseLine(std::string(text), Eol::None));
-            break;
-        }
-        Eol eol = Eol::Lf;
-        std::size_t length = 1;
-        if (text[end] == '\r') {
-            const bool crlf = end + 1 < text.size() && text[end + 1] == '\n';
-            eol = crlf ? Eol::CrLf : Eol::Cr;
-            length = crlf ? 2 : 1;
-        }
-        document.lines_.push_back(parseLine(std::string(text.substr(0, end)), eol));
-        text.remove_prefix(end + length);
-    }
-    document.reindex();
-    return document;
-}
-
-std::string ProfileDocument::serialize() const {
-    std::string text(byteOrderMark_ ? kUtf8Mark : std::string_view());
-    for (const Line& line : lines_) {
-        text += line.text;
-        if (line.eol == Eol::CrLf) text += "\r\n";
-        if (line.eol == Eol::Lf) text += '\n';
-        if (line.eol == Eol::Cr) text += '\r';
-    }
-    return text;
-}
-
-void ProfileDocument::reindex() {
-    sections_.clear();
-    SectionIndex* section = nullptr;  // keys before the first header belong to none
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const Line& line = lines_[i];
-        if (line.kind == Kind::Section) {
-            section = &sections_[fold(line.name)];
-            section->headers.push_back(i);
-        } else if (line.kind == Kind::Key && section != nullptr) {
-            section->keys.emplace(fold(line.name), i);
-        }
-    }
-}
-
-const std::string* ProfileDocument::find(std::string_view section, std::string_view key) const {
-    const auto s = sections_.find(fold(trim(section)));
-    if (s == sections_.end()) return nullptr;
-    const auto k = s->second.keys.find(fold(trim(key)));
-    return k == s->second.keys.end() ? nullptr : &lines_[k->second].value;
-}
-
-bool ProfileDocument::hasSection(std::string_view section) const {
-    const auto s = sections_.find(fold(trim(section)));
-    return s != sections_.end() && !s->second.headers.empty();
-}
-
-bool ProfileDocument::blank() const {
-    return std::all_of(lines_.begin(), lines_.end(),
-                       [](const Line& line) { return line.text.find_first_not_of(" \t\v\f") == std::string::npos; });
-}
-
-std::vector<std::string> ProfileDocument::keys(std::string_view section) const {
-    std::vector<std::string> names;
-    const auto s = sections_.find(fold(trim(section)));
-    if (s == sections_.end()) return names;
-    std::unordered_set<std::string> seen;
-    for (const std::size_t header : s->second.headers) {
-        for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
-            if (lines_[i].kind == Kind::Key && seen.insert(fold(lines_[i].name)).second) {
-                names.push_back(lines_[i].name);
-            }
-        }
-    }
-    return names;
-}
-
-ProfileDocument::Eol ProfileDocument::fileEol() const {
-    // A CR alone counts only in a file that has no other line end: a stray CR
-    // in an LF or CR LF file does not make the lines written after it CR lines.
-    const auto ends = [this](auto wanted) {
-        return std::find_if(lines_.begin(), lines_.end(), [&](const Line& l) { return wanted(l.eol); });
-    };
-    const auto ended = ends([](Eol e) { return e == Eol::Lf || e == Eol::CrLf; });
-    if (ended != lines_.end()) return ended->eol;
-    return ends([](Eol e) { return e == Eol::Cr; }) != lines_.end() ? Eol::Cr : Eol::CrLf;
-}
-
-void ProfileDocument::appendLine(std::string text) {
-    const Eol eol = fileEol();
-    if (!lines_.empty() && lines_.back().eol == Eol::None) lines_.back().eol = eol;
-    lines_.push_back(parseLine(std::move(text), eol));
-}
-
-bool ProfileDocument::set(std::string_view section, std::string_view key, std::string_view value) {
-    section = trim(section);
-    key = trim(key);
-    const auto s = sections_.find(fold(section));
-    if (s == sections_.end()) {
-        appendLine("[" + std::string(section) + "]");
-        appendLine(std::string(key) + "=" + std::string(value));
-        reindex();
-        return true;
-    }
-    if (const auto k = s->second.keys.find(fold(key)); k != s->second.keys.end()) {
-        Line& line = lines_[k->second];
-        std::string text = line.name + "=" + std::string(value);
-        if (text == line.text) return false;
-        const Eol eol = line.eol == Eol::None ? fileEol() : line.eol;
-        line = parseLine(std::move(text), eol);  // same name: the index still holds
-        return true;
-    }
-    std::size_t after = s->second.headers.front();
-    for (std::size_t i = after + 1; i < lines_.size() && lines_[i].kind != Kind::Section; ++i) {
-        if (lines_[i].kind == Kind::Key) after = i;
-    }
-    const Eol eol = fileEol();
-    if (lines_[after].eol == Eol::None) lines_[after].eol = eol;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(after + 1),
-                  parseLine(std::string(key) + "=" + std::string(value), eol));
-    reindex();
-    return true;
-}
-
-bool ProfileDocument::removeKey(std::string_view section, std::string_view key) {
-    const std::string foldedSection = fold(trim(section));
-    const std::string foldedKey = fold(trim(key));
-    const auto s = sections_.find(foldedSection);
-    if (s == sections_.end() || !s->second.keys.contains(foldedKey)) return false;
-    std::vector<Line> kept;
-    kept.reserve(lines_.size());
-    const Eol eol = fileEol();
-    bool inSection = false;
-    for (Line& line : lines_) {
-        if (line.kind == Kind::Section) inSection = fold(line.name) == foldedSection;
-        if (inSection && line.kind == Kind::Key && fold(line.name) == foldedKey) continue;
-        // A CR alone that comes to stand before an empty LF line would read
-        // back as one CR LF, a line lost: that line then ends as the file's do.
-        if (line.text.empty() && line.eol == Eol::Lf && !kept.empty() && kept.back().eol == Eol::Cr)
-            kept.back().eol = eol;
-        kept.push_back(std::move(line));
-    }
-    lines_ = std::move(kept);
-    reindex();
-    return true;
-}
-
-bool ProfileDocument::removeSection(std::string_view section) {
-    const std::string folded = fold(trim(section));
-    if (!sections_.contains(folded)) return false;
-    std::vector<Line> kept;
-    kept.reserve(lines_.size());
-    bool inSection = false;
-    for (Line& line : lines_) {
-        if (line.kind == Kind::Section) inSection = fold(line.name) == folded;
-        if (!inSection) kept.push_back(std::move(line));
-    }
-    lines_ = std::move(kept);
-    reindex();
-    return true;
-}
 
 // ---- ProfileStore -------------------------------------------------------------
 
@@ -474,10 +253,16 @@ ProfileStore::Stamp ProfileStore::stampOf(const struct ::stat& st) {
     return stamp;
 }
 
+ProfileStore::~ProfileStore() {
+    if (!heldPath_.empty()) flush(std::string(heldPath_));
+}
+
 void ProfileStore::forget() {
     cachedPath_.clear();
     cachedName_.clear();
     cachedStamp_.reset();
+    watchedName_.clear();
+    watch_.stop();
     document_ = ProfileDocument();
 }
 
@@ -537,10 +322,12 @@ ProfileStore::FileState ProfileStore::load(const std::string& path, int* error) 
         }
         text.append(chunk, static_cast<std::size_t>(n));
     }
+    // The document places its lines with 32-bit offsets.
+    if (text.size() >= UINT32_MAX) return unreadable(EOVERFLOW);
     // Read as Windows-1252 it would be a list of NULs and letters, and a
     // write would add lines of another encoding to it.
     if (looksLikeUtf16(text)) return unreadable(profile_reason::notText);
-    document_ = ProfileDocument::parse(text);
+    document_ = ProfileDocument::parse(std::move(text));
     cachedPath_ = path;
     cachedStamp_ = stampOf(st);
     return FileState::Loaded;
@@ -556,12 +343,40 @@ const ProfileDocument& ProfileStore::current(std::string_view path) {
     turnTo(path);
     // The held copy is ahead of the disk: loading the file would lose it.
     if (holding(path)) return document_;
-    if (turn_ != 0 && validatedTurn_ == turn_ && cachedStamp_ && cachedName_ == path) return document_;
-    if (load(readTarget(path, userCopyOf(path))) == FileState::Loaded) {
+    if (cachedStamp_ && cachedName_ == path) {
+        if (turn_ != 0 && validatedTurn_ == turn_) return document_;
+        // Nothing has changed on disk since the file was last found unchanged.
+        if (watchedName_ == path && watch_.quiet()) return document_;
+    }
+    const std::optional<std::string> copy = userCopyOf(path);
+    const std::string target = readTarget(path, copy);
+    watchFiles(path, copy, target);
+    if (load(target) == FileState::Loaded) {
         validatedTurn_ = turn_;
         cachedName_ = path;
     }
     return document_;
+}
+
+void ProfileStore::watchFiles(std::string_view path, const std::optional<std::string>& copy,
+                              const std::string& target) {
+    watchedName_.clear();
+    watch_.stop();
+    // A link's file may be replaced in a folder that nobody watches; a
+    // missing file is looked for again at every call.
+    struct stat st {};
+    if (::lstat(systemPath(target).c_str(), &st) != 0 || S_ISLNK(st.st_mode)) return;
+    // The folders that tell whether the copy is read: the file named's (its
+    // permission) and the copy's (the copy appearing).
+    std::vector<std::string> paths{systemPath(target), systemPath(folderOf(std::string(path)))};
+    if (copy) paths.push_back(systemPath(folderOf(*copy)));
+    if (!watch_.watch(paths)) return;
+    // The file was chosen before the watch began: chosen again now, it must be the same.
+    if (readTarget(path, userCopyOf(path)) != target) {
+        watch_.stop();
+        return;
+    }
+    watchedName_ = path;
 }
 
 bool ProfileStore::hasSection(std::string_view section, std::string_view path) {
@@ -576,7 +391,7 @@ int ProfileStore::readError(std::string_view path) {
 }
 
 unsigned ProfileStore::getInt(std::string_view section, std::string_view key, int defaultValue, std::string_view path) {
-    const std::string* value = current(path).find(section, key);
+    const std::optional<std::string_view> value = current(path).find(section, key);
     return value ? leadingInteger(*value) : static_cast<std::uint16_t>(defaultValue);
 }
 
@@ -610,8 +425,8 @@ int ProfileStore::getString(std::string_view section, std::optional<std::string_
         return static_cast<int>(list.size());
     }
 
-    const std::string* value = document.find(section, *key);
-    const std::string_view text = value ? std::string_view(*value) : trimRight(defaultValue);
+    const std::optional<std::string_view> value = document.find(section, *key);
+    const std::string_view text = value ? *value : trimRight(defaultValue);
     const std::size_t count = std::min(text.size(), room - 1);
     text.copy(buffer, count);
     buffer[count] = '\0';

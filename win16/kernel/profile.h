@@ -1,8 +1,7 @@
 // Private profile (INI) files: the behaviour behind GetPrivateProfileInt,
 // GetPrivateProfileString and WritePrivateProfileString.
 //
-// All text is Windows-1252. Section and key names match without regard to the
-// case of the ASCII letters; every other byte must be equal. A rewrite keeps
+// All text is Windows-1252 (profile_document.h reads it). A rewrite keeps
 // every line it was not asked to change byte for byte (comments, blank lines,
 // unknown lines, line endings), ends the lines it writes as the file's lines
 // end (LF, CR LF or CR), and replaces the file atomically; a file that may
@@ -19,6 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "win16/kernel/file_watch.h"
+#include "win16/kernel/profile_document.h"
 #include "win16/unique_fd.h"
 
 struct stat;
@@ -35,65 +36,6 @@ inline constexpr int notText = -2;   // the file is in UTF-16
 // The reason in Italian words, Windows-1252 ("permesso negato"), for the
 // application's boxes; "" for 0.
 std::string profileReasonText(int reason);
-
-// One INI file's text as lines, each with the meaning the profile functions
-// give it. serialize() gives back the parsed bytes exactly.
-class ProfileDocument {
-public:
-    // A UTF-8 byte-order mark at the start is kept apart from the first
-    // line, and serialize() puts it back.
-    static ProfileDocument parse(std::string_view text);
-    std::string serialize() const;
-
-    // The value of the first occurrence of the key among the sections of that
-    // name, as the readers see it: up to a NUL byte, blanks around it trimmed,
-    // one pair of surrounding double quotes removed. Null when absent.
-    const std::string* find(std::string_view section, std::string_view key) const;
-    // Distinct key names of the section, in file order, as spelled in the file.
-    std::vector<std::string> keys(std::string_view section) const;
-    // Whether a header of that name stands in the file (with keys or none).
-    bool hasSection(std::string_view section) const;
-    // Whether the file holds nothing but blanks and line ends.
-    bool blank() const;
-
-    // Each returns whether the text changed.
-    // Replaces the key's line in place (keeping the file's spelling of the
-    // name), or adds it after the last key of the first section of that name,
-    // or adds the section at the end.
-    bool set(std::string_view section, std::string_view key, std::string_view value);
-    // Removes every line of that key in every section of that name.
-    bool removeKey(std::string_view section, std::string_view key);
-    // Removes every section of that name, from its header to the next header.
-    bool removeSection(std::string_view section);
-
-private:
-    enum class Kind : std::uint8_t { Other, Section, Key };
-    enum class Eol : std::uint8_t { None, Lf, CrLf, Cr };
-    struct Line {
-        std::string text;  // without its line ending
-        Eol eol = Eol::None;
-        Kind kind = Kind::Other;
-        std::string name;   // section or key name, trimmed
-        std::string value;  // a key's value as the readers see it
-    };
-    struct SectionIndex {
-        std::vector<std::size_t> headers;                   // header lines, in file order
-        std::unordered_map<std::string, std::size_t> keys;  // folded name -> first line
-    };
-
-    static Line parseLine(std::string text, Eol eol);
-    // The line end a written line takes: that of the first line that has one,
-    // so an LF file stays LF (a CR alone only in a file of CR lines); CR LF
-    // when no line has one (a new file too). A line that already had an end
-    // keeps it when it is rewritten.
-    Eol fileEol() const;
-    void reindex();
-    void appendLine(std::string text);
-
-    std::vector<Line> lines_;
-    std::unordered_map<std::string, SectionIndex> sections_;  // by folded name
-    bool byteOrderMark_ = false;
-};
 
 // The profile functions over files on disk. Keeps the parsed text of the last
 // file read and parses it again only when the file's identity, size or time
@@ -116,6 +58,13 @@ private:
 // returns.
 class ProfileStore {
 public:
+    ProfileStore() = default;
+    ProfileStore(const ProfileStore&) = delete;
+    ProfileStore& operator=(const ProfileStore&) = delete;
+    // Held writes still in memory reach the disk: a program that ends
+    // without its flush loses nothing it wrote.
+    ~ProfileStore();
+
     // The value's leading decimal integer (a sign taken, blanks trimmed) as a
     // 16-bit unsigned number; "abc" gives 0. defaultValue, as a 16-bit unsigned
     // number, only when the file, the section or the key is absent.
@@ -180,7 +129,10 @@ public:
     // another, a read trusts a file it has already found unchanged in this
     // turn (a dialog that reads a whole archive while it starts checks the
     // file once, not once a value); a write always looks at the disk. Without
-    // a message loop (no turn ever began) every read looks again.
+    // a message loop (no turn ever began, kalto-calc) a read looks again
+    // unless the kernel's notices of changes (file_watch.h) show that the
+    // file, its folder and the user's folder are as they were: a change
+    // another process has made is seen by the next call either way.
     void newTurn() { ++turn_; }
 
 private:
@@ -214,6 +166,9 @@ private:
     // Stores the parsed copy for path: into the user's copy when path has one,
     // which is first taken from path when it does not exist yet.
     bool commit(std::string_view path, const std::optional<std::string>& copy);
+    // Watches target, the file path's reads go to now, and the folders that
+    // decide it, so that a later read may see that nothing has changed.
+    void watchFiles(std::string_view path, const std::optional<std::string>& copy, const std::string& target);
     // A call names path: a hold on another file ends with its flush.
     void turnTo(std::string_view path);
     // Forgets the parsed copy; a hold stays.
@@ -228,6 +183,8 @@ private:
     std::string cachedPath_;           // the file read, the user's copy perhaps
     std::string cachedName_;           // the name the readers gave for it
     std::optional<Stamp> cachedStamp_;
+    std::string watchedName_;  // the name whose files watch_ watches; empty: none
+    FileWatch watch_;
     ProfileDocument document_;
     int lastWriteError_ = 0;
     std::string heldPath_;                 // the file whose writes stay in document_; empty: none

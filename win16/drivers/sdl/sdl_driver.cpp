@@ -41,7 +41,7 @@ SdlDriver::SdlSession::~SdlSession() {
 
 void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
-SdlDriver::SdlDriver() : clock_([] { return SDL_GetTicks64(); }, [] { SDL_Delay(1); }) {}
+SdlDriver::SdlDriver() : clock_([] { return SDL_GetTicks64(); }, [](uint64_t ms) { SDL_Delay(uint32_t(ms)); }) {}
 SdlDriver::~SdlDriver() = default;
 
 bool SdlDriver::open(std::string& error) {
@@ -433,7 +433,10 @@ bool SdlDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
         }
         if (!got) return false;
         if (trace_.on()) trace_.event(e);
-        if (translate(e, event)) return true;
+        if (translate(e, event)) {
+            clock_.inputArrived();
+            return true;
+        }
     }
 }
 
