@@ -7,6 +7,8 @@
 // question.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,19 @@ public:
     bool quiet();
 
 private:
+    // Reads the whole queue; draining, it only empties it. Whether the
+    // watched paths are quiet.
+    bool quiet(bool draining);
+
+    // One queue for the object's life: closing an inotify queue waits for
+    // the kernel to retire its watches (milliseconds), removing a watch does
+    // not; a removed watch's last notice (IN_IGNORED) is told apart by its
+    // number.
     UniqueFd queue_;
+    // A child made by fork shares the queue with its parent, and each would
+    // read the other's notices: the child makes a queue of its own.
+    pid_t owner_ = 0;
+    std::vector<int> watches_;
     bool armed_ = false;
 };
 
