@@ -57,7 +57,7 @@ void BM_EvaluateAndWriteCsv(benchmark::State& state) {
     std::vector<CalcMethod> methods(std::begin(kalto_calc::kAllMethods), std::end(kalto_calc::kAllMethods));
     if (state.range(2) == 1) methods = {METHOD_SNR};
     for (auto _ : state) {
-        kalto_calc::BufferedOutput out(nullptr);  // formatted, then dropped
+        kalto_calc::BufferedOutput out(static_cast<std::FILE*>(nullptr));  // formatted, then dropped
         kalto_calc::RowWriter writer(kalto_calc::Format::Csv, ',', noises, protectors, out);
         writer.begin();
         kalto_calc::Evaluate({&noises, &protectors, methods, 85.0}, writer);
