@@ -16,6 +16,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -110,13 +112,13 @@ std::vector<Protector> ReadProtectors(const char* path, double* actionLevel) {
             if (key == "S") p.snr = v;
         }
     }
+    std::unordered_map<std::string, size_t> byName;
+    for (size_t i = sections.size(); i-- > 0;) byName[sections[i].name] = i;
     std::vector<Protector> protectors;
-    for (const std::string& name : order)
-        for (const Protector& p : sections)
-            if (p.name == name) {
-                protectors.push_back(p);
-                break;
-            }
+    for (const std::string& name : order) {
+        const auto found = byName.find(name);
+        if (found != byName.end()) protectors.push_back(sections[found->second]);
+    }
     return protectors;
 }
 
@@ -132,17 +134,12 @@ std::string CsvName(const std::string& s) {
     return quote ? out + "\"" : out;
 }
 
-// A row: 0 to 4 the rated ranks (good, acceptable under the action level,
-// acceptable 10 to 15 dB under it, too high, insufficient), 5 a row the
-// method cannot judge.
-struct Row {
-    int rank;
-    double distance, level;
-    int index;
-};
-
-const char* const kRankWord[] = {"BUONA",         "ACCETTABILE",   "ACCETTABILE", "TROPPO ALTA (IPERPROTEZIONE)",
-                                 "INSUFFICIENTE", "non valutabile"};
+// The ranks of the order: 0 to 4 the rated ones (good, acceptable under
+// the action level, acceptable 10 to 15 dB under it, too high,
+// insufficient), 5 a row the method cannot judge.
+const std::string_view kRankWord[] = {"BUONA",         "ACCETTABILE",   "ACCETTABILE", "TROPPO ALTA (IPERPROTEZIONE)",
+                                      "INSUFFICIENTE", "non valutabile"};
+constexpr int kNotEvaluable = 5;
 
 int Rank(double l, double a) {
     if (l > a) return 4;
@@ -152,9 +149,23 @@ int Rank(double l, double a) {
     return 3;
 }
 
+// Every level of a list is a whole number of decibels (the HML method's
+// LAeq less one), so a row is its whole number k; the list is ordered by
+// counting: each k's place among the (rank, distance) pairs of the list's
+// levels, the rows of one place in their order.
+struct Order {
+    std::vector<long> key;     // by row: k, or kNone
+    std::vector<int> placeOf;  // by k - low
+    std::vector<int> start;    // by place
+    std::vector<int> order;    // the rows in order
+    std::vector<int> rankOf;   // by place
+};
+constexpr long kNone = 1L << 40;
+
 // "%.1f" of a level with one decimal at the most, as every level of the
 // benchmark is (whole decibels, or LAeq in tenths less whole decibels).
-void Tenths(char* text, double level) {
+size_t Tenths(char* text, double level) {
+    char* const first = text;
     long t = std::lround(level * 10.0);
     char digits[24];
     int n = 0;
@@ -168,7 +179,7 @@ void Tenths(char* text, double level) {
         if (n == 1) digits[n++] = '.';
     } while (t > 0 || n < 3);
     while (n > 0) *text++ = digits[--n];
-    *text = '\0';
+    return static_cast<size_t>(text - first);
 }
 
 }  // namespace
@@ -185,26 +196,30 @@ int main(int argc, char** argv) {
     for (const Protector& p : protectors) names.push_back(CsvName(p.name));
 
     std::string out = "noise,protector,method,ear_level,rating\n";
-    std::vector<Row> rows(protectors.size());
-    const char* const methods[] = {"snr", "snr-corrected", "hml-check", "hml", "octave"};
+    const size_t count = protectors.size();
+    Order o;
+    o.key.resize(count);
+    o.order.resize(count);
+    const std::string_view methods[] = {"snr", "snr-corrected", "hml-check", "hml", "octave"};
     for (const Noise& n : noises) {
         const std::string noiseName = CsvName(n.name);
         for (int m = 0; m < 5; m++) {
-            for (size_t i = 0; i < protectors.size(); i++) {
+            long low = kNone, high = -kNone;
+            for (size_t i = 0; i < count; i++) {
                 const Protector& p = protectors[i];
-                double l = 0.0;
+                double k = 0.0;
                 bool rated = true;
                 switch (m) {
-                    case 0: l = Round(n.lceq - p.snr); break;
-                    case 1: l = Round(n.laeq - (p.snr - 7.0)); break;
+                    case 0: k = Round(n.lceq - p.snr); break;
+                    case 1: k = Round(n.laeq - (p.snr - 7.0)); break;
                     case 2:
                         if (n.classL) {
-                            l = Round(n.laeq - p.l);
+                            k = Round(n.laeq - p.l);
                         } else {
-                            l = Round(n.laeq - p.m);
-                            if (l > 85.0) {
-                                l = Round(n.laeq - p.h);
-                                rated = l > 85.0;
+                            k = Round(n.laeq - p.m);
+                            if (k > 85.0) {
+                                k = Round(n.laeq - p.h);
+                                rated = k > 85.0;
                             }
                         }
                         break;
@@ -212,31 +227,80 @@ int main(int argc, char** argv) {
                         const double d = n.lceq - n.laeq;
                         const double pnr =
                             d > 2.0 ? p.m - ((p.m - p.l) / 8.0) * (d - 2.0) : p.m - ((p.h - p.m) / 4.0) * (d - 2.0);
-                        l = n.laeq - Round(pnr);
+                        k = Round(pnr);
                         break;
                     }
                     default: {
                         double sum = 0.0;
-                        for (int k = 0; k < 7; k++)
-                            sum = sum + std::pow(10.0, ((n.bands[k] + kWeighting[k]) - p.bands[k]) / 10.0);
-                        l = Round(10.0 * std::log10(sum));
+                        for (int b = 0; b < 7; b++)
+                            sum = sum + std::pow(10.0, ((n.bands[b] + kWeighting[b]) - p.bands[b]) / 10.0);
+                        k = Round(10.0 * std::log10(sum));
                         break;
                     }
                 }
-                rows[i] = rated ? Row{Rank(l, a), std::fabs(l - (a - 7.5)), l, static_cast<int>(i)}
-                                : Row{5, 0.0, 0.0, static_cast<int>(i)};
+                const long key = rated ? static_cast<long>(k) : kNone;
+                o.key[i] = key;
+                if (rated) {
+                    low = std::min(low, key);
+                    high = std::max(high, key);
+                }
             }
-            std::sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
-                if (x.rank != y.rank) return x.rank < y.rank;
-                if (x.distance != y.distance) return x.distance < y.distance;
-                return x.index < y.index;
-            });
-            for (const Row& r : rows) {
-                char level[32] = "";
-                if (r.rank < 5) Tenths(level, r.level);
-                ((((((out += noiseName) += ',') += names[static_cast<size_t>(r.index)]) += ',') += methods[m]) +=
-                 ',') += level;
-                ((out += ',') += kRankWord[r.rank]) += '\n';
+            // The places: the list's levels by rank, then distance; levels
+            // of the same rank and distance share one.
+            struct Level {
+                int rank;
+                double distance;
+                long k;
+            };
+            std::vector<Level> levels;
+            if (low <= high) {
+                std::vector<char> present(static_cast<size_t>(high - low + 1), 0);
+                for (long key : o.key)
+                    if (key != kNone) present[static_cast<size_t>(key - low)] = 1;
+                for (long k = low; k <= high; k++)
+                    if (present[static_cast<size_t>(k - low)]) {
+                        const double l = m == 3 ? n.laeq - static_cast<double>(k) : static_cast<double>(k);
+                        levels.push_back({Rank(l, a), std::fabs(l - (a - 7.5)), k});
+                    }
+                std::sort(levels.begin(), levels.end(), [](const Level& x, const Level& y) {
+                    return x.rank != y.rank ? x.rank < y.rank : x.distance < y.distance;
+                });
+            }
+            o.placeOf.assign(low <= high ? static_cast<size_t>(high - low + 1) : 0, 0);
+            o.rankOf.clear();
+            int places = 0;
+            for (size_t j = 0; j < levels.size(); j++) {
+                if (j == 0 || levels[j].rank != levels[j - 1].rank || levels[j].distance != levels[j - 1].distance) {
+                    places++;
+                    o.rankOf.push_back(levels[j].rank);
+                }
+                o.placeOf[static_cast<size_t>(levels[j].k - low)] = places - 1;
+            }
+            o.rankOf.push_back(kNotEvaluable);
+            o.start.assign(static_cast<size_t>(places) + 2, 0);
+            for (long key : o.key)
+                o.start[static_cast<size_t>(key == kNone ? places : o.placeOf[static_cast<size_t>(key - low)]) + 1]++;
+            for (int p = 0; p <= places; p++) o.start[static_cast<size_t>(p) + 1] += o.start[static_cast<size_t>(p)];
+            for (size_t i = 0; i < count; i++) {
+                const long key = o.key[i];
+                const int place = key == kNone ? places : o.placeOf[static_cast<size_t>(key - low)];
+                o.order[static_cast<size_t>(o.start[static_cast<size_t>(place)]++)] = static_cast<int>(i);
+            }
+            // The rows as the order hands them out; rows of one place may
+            // differ in level (as far above the middle as below), not in word.
+            for (size_t r = 0; r < count; r++) {
+                const size_t i = static_cast<size_t>(o.order[r]);
+                const long key = o.key[i];
+                const size_t place =
+                    static_cast<size_t>(key == kNone ? places : o.placeOf[static_cast<size_t>(key - low)]);
+                char level[32];
+                size_t length = 0;
+                const double l = key == kNone ? 0.0
+                                 : m == 3     ? n.laeq - static_cast<double>(key)
+                                              : static_cast<double>(key);
+                if (key != kNone) length = Tenths(level, l);
+                ((((((out += noiseName) += ',') += names[i]) += ',') += methods[m]) += ',').append(level, length);
+                ((out += ',') += kRankWord[o.rankOf[place]]) += '\n';
             }
             if (out.size() > (1u << 20)) {
                 std::fwrite(out.data(), 1, out.size(), stdout);
