@@ -74,11 +74,39 @@ void PrepareNoise(const NOISERECORD* noise, NOISEPARTS* parts) {
     OctaveBandNoisePowers(noise->bands, parts->bandPower);
 }
 
-void PrepareProtector(const ProtectorRecord* p, PROTECTORPARTS* parts) {
-    int m;
+/* Each value a method of the run reads is shown and tested once, however
+ * many of them read it, and the methods' verdicts are made from those, in
+ * ProtectorValuesStatus's order: the characters before the zeros. */
+void PrepareProtector(const ProtectorRecord* p, unsigned methods, PROTECTORPARTS* parts) {
+    char szText[LEVEL_TEXT_LEN];
+    BOOL needed[PROTECTOR_BANDS + 4] = {FALSE}, valid[PROTECTOR_BANDS + 4], zero[PROTECTOR_BANDS + 4];
+    const int* values;
+    int m, k, n, i, status;
 
-    for (m = 0; m < CMP_METHODS; m++) parts->status[m] = ProtectorValuesStatus((CalcMethod)m, p);
-    OctaveBandAttenuationFactors(p->bandAttenuation, parts->bandFactor);
+    for (m = 0; m < CMP_METHODS; m++) {
+        parts->status[m] = CMP_NOT_EVALUABLE;
+        if (!(methods & CMP_METHOD_BIT(m))) continue;
+        n = MethodValues((CalcMethod)m, &values);
+        for (i = 0; i < n; i++) needed[values[i]] = TRUE;
+    }
+    for (k = 0; k < PROTECTOR_BANDS + 4; k++) {
+        if (!needed[k]) continue;
+        FormatLevel(szText, GetProtectorValue(p, k));
+        valid[k] = FirstRefusedCharacter(szText) < 0;
+        zero[k] = GetProtectorValue(p, k) == 0.0;
+    }
+    for (m = 0; m < CMP_METHODS; m++) {
+        if (!(methods & CMP_METHOD_BIT(m))) continue;
+        n = MethodValues((CalcMethod)m, &values);
+        status = n > 0 ? CMP_RATED : CMP_MISSING_DATA;
+        for (i = 0; i < n; i++)
+            if (!valid[values[i]]) status = CMP_INVALID_DATA;
+        for (i = 0; i < n && status == CMP_RATED; i++)
+            if (zero[values[i]]) status = CMP_MISSING_DATA;
+        parts->status[m] = status;
+    }
+    if (methods & CMP_METHOD_BIT(METHOD_OCTAVE_BAND))
+        OctaveBandAttenuationFactors(p->bandAttenuation, parts->bandFactor);
 }
 
 /* The row once the protector's values are known to be usable or not; the

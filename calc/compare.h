@@ -62,8 +62,13 @@ typedef struct tagPROTECTORPARTS {
     double bandFactor[OCTAVE_BANDS]; /* OctaveBandAttenuationFactors */
 } PROTECTORPARTS;
 
+/* A protector is prepared for the methods of a run alone, a bit each
+ * (CMP_METHOD_BIT of the code, CMP_ALL_METHODS for every one): the others'
+ * parts are left unmade, and a row by one of them is not to be asked for. */
+#define CMP_METHOD_BIT(method) (1u << (method))
+#define CMP_ALL_METHODS ((1u << CMP_METHODS) - 1u)
 void PrepareNoise(const NOISERECORD* noise, NOISEPARTS* parts);
-void PrepareProtector(const ProtectorRecord* protector, PROTECTORPARTS* parts);
+void PrepareProtector(const ProtectorRecord* protector, unsigned methods, PROTECTORPARTS* parts);
 
 /* EvaluateProtector from the parts made by the two above: the same row. */
 void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPARTS* noiseParts,

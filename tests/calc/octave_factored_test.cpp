@@ -143,7 +143,7 @@ class EvaluatePreparedTest : public ::testing::TestWithParam<PreparedCase> {};
 TEST_P(EvaluatePreparedTest, GivesEvaluateProtectorsRowForEveryMethodAndNoise) {
     const ProtectorRecord& p = GetParam().protector;
     PROTECTORPARTS protectorParts;
-    PrepareProtector(&p, &protectorParts);
+    PrepareProtector(&p, CMP_ALL_METHODS, &protectorParts);
     const NOISERECORD noises[] = {
         {95.0, 97.5, {80.0, 85.0, 90.0, 95.0, 92.0, 88.0, 80.0}, FALSE},
         {88.2, 96.1, {70.1, 75.2, 80.3, 85.4, 82.5, 78.6, 70.7}, TRUE},

@@ -2,9 +2,13 @@
 
 namespace kalto_calc {
 
-std::vector<PROTECTORPARTS> PrepareProtectors(const std::vector<Protector>& protectors) {
+std::vector<PROTECTORPARTS> PrepareProtectors(const Evaluation& e) {
+    unsigned methods = 0;
+    for (CalcMethod m : e.methods)
+        if (m >= 0 && m < CMP_METHODS) methods |= CMP_METHOD_BIT(m);
+    const std::vector<Protector>& protectors = *e.protectors;
     std::vector<PROTECTORPARTS> parts(protectors.size());
-    for (size_t i = 0; i < protectors.size(); i++) PrepareProtector(&protectors[i].record, &parts[i]);
+    for (size_t i = 0; i < protectors.size(); i++) PrepareProtector(&protectors[i].record, methods, &parts[i]);
     return parts;
 }
 
@@ -32,7 +36,7 @@ void Evaluator::noise(const Noise& noise, RowSink& sink) {
 }
 
 void Evaluate(const Evaluation& e, RowSink& sink, const std::function<void(size_t)>& progress) {
-    const std::vector<PROTECTORPARTS> parts = PrepareProtectors(*e.protectors);
+    const std::vector<PROTECTORPARTS> parts = PrepareProtectors(e);
     Evaluator evaluator(e, parts);
     size_t done = 0;
     for (const Noise& noise : *e.noises) {

@@ -28,8 +28,9 @@ struct Evaluation {
 };
 
 // What every row of a protector would otherwise work out again, by
-// protector: made once for a run and read by all its threads.
-std::vector<PROTECTORPARTS> PrepareProtectors(const std::vector<Protector>& protectors);
+// protector, for the evaluation's methods: made once for a run and read by
+// all its threads.
+std::vector<PROTECTORPARTS> PrepareProtectors(const Evaluation& evaluation);
 
 // The lists of one noise at a time, with rows and an order of its own: one
 // for each thread. evaluation and parts must outlive it.

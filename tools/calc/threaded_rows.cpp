@@ -34,7 +34,7 @@ void RunRows(const Evaluation& e, RowWriter& writer, int jobs, bool measuring,
     const int threads =
         static_cast<int>(std::min<size_t>(static_cast<size_t>(std::max(jobs, 1)), std::max<size_t>(blocks, 1)));
 
-    const std::vector<PROTECTORPARTS> parts = PrepareProtectors(*e.protectors);
+    const std::vector<PROTECTORPARTS> parts = PrepareProtectors(e);
     std::vector<std::unique_ptr<Worker>> workers;
     for (int w = 0; w < threads; w++) workers.push_back(std::make_unique<Worker>(e, parts, writer));
 
