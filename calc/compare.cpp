@@ -195,7 +195,9 @@ BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel) {
     return ComparisonRank(row, actionLevel) < COMPARISON_SUITED_RANKS;
 }
 
-static double SortActionLevel;
+/* qsort's comparison has no argument of ours: the action level is handed
+ * over here, one for each thread, since kalto-calc sorts on several at once. */
+static thread_local double SortActionLevel;
 
 static int CompareRows(const void* a, const void* b) {
     const COMPARISONROW* x = (const COMPARISONROW*)a;
