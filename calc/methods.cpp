@@ -112,10 +112,11 @@ void OctaveBandAttenuationFactors(const double attenuation[OCTAVE_BANDS], double
 }
 
 /* The two forms differ by a few units in the last place of each power,
- * some 1e-13 dB even at levels of thousands of decibels; the hair is far
- * wider, and so rare that the exact formula costs nothing overall. Parts
- * and sums kept within 1e-280 to 1e280 leave no band whose product could
- * underflow into subnormals and matter to the sum, or overflow. */
+ * under 1e-12 dB even at levels of thousands of decibels; the hair is a
+ * million times that, and a total so near a boundary so rare that the
+ * exact formula for it costs nothing overall. Parts and sums kept within
+ * 1e-280 to 1e280 leave no band whose product could underflow into
+ * subnormals and still matter to the sum, nor overflow. */
 #define FACTORED_HAIR 1e-6
 #define FACTORED_SMALLEST 1e-280
 #define FACTORED_LARGEST 1e280
