@@ -1,7 +1,8 @@
 // kalto-calc's work without its input and output files: N noises against P
 // protectors by M methods (1: SNR only; 5: all), each list ordered and every
-// row formatted as CSV into a buffer that is thrown away. The whole command,
-// files included, is measured by bench/kalto-calc-time.
+// row formatted as CSV into a buffer that is thrown away; on one thread,
+// and the target on every core. The whole command, files included, is
+// measured by bench/kalto-calc-time.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,7 +11,9 @@
 
 #include "tools/calc/evaluation.h"
 #include "tools/calc/methods.h"
+#include "tools/calc/ordered_blocks.h"
 #include "tools/calc/row_writer.h"
+#include "tools/calc/threaded_rows.h"
 
 namespace {
 
@@ -51,22 +54,30 @@ std::vector<kalto_calc::Protector> Protectors(long n) {
     return protectors;
 }
 
-void BM_EvaluateAndWriteCsv(benchmark::State& state) {
+// jobs 0: Evaluate on the calling thread; else the command's threaded rows.
+void Run(benchmark::State& state, int jobs) {
     const auto noises = Noises(state.range(0));
     const auto protectors = Protectors(state.range(1));
     std::vector<CalcMethod> methods(std::begin(kalto_calc::kAllMethods), std::end(kalto_calc::kAllMethods));
     if (state.range(2) == 1) methods = {METHOD_SNR};
     for (auto _ : state) {
-        kalto_calc::BufferedOutput out(nullptr);  // formatted, then dropped
+        kalto_calc::BufferedOutput out(static_cast<std::FILE*>(nullptr));  // formatted, then dropped
         kalto_calc::RowWriter writer(kalto_calc::Format::Csv, ',', noises, protectors, out);
+        const kalto_calc::Evaluation evaluation{&noises, &protectors, methods, 85.0};
         writer.begin();
-        kalto_calc::Evaluate({&noises, &protectors, methods, 85.0}, writer);
+        if (jobs == 0)
+            kalto_calc::Evaluate(evaluation, writer);
+        else
+            kalto_calc::WriteRows(evaluation, writer, jobs);
         writer.end();
     }
     state.counters["evaluations"] =
         benchmark::Counter(static_cast<double>(state.range(0) * state.range(1) * static_cast<long>(methods.size())),
                            benchmark::Counter::kIsIterationInvariantRate);
 }
+
+void BM_EvaluateAndWriteCsv(benchmark::State& state) { Run(state, 0); }
+void BM_EvaluateAndWriteCsvEveryCore(benchmark::State& state) { Run(state, kalto_calc::ProcessorCount()); }
 
 // Each of the three numbers grows alone by 10 (or 5) from 100 noises, 1,000
 // protectors and one method; then the target, 1,000 x 10,000 x 5.
@@ -78,6 +89,13 @@ BENCHMARK(BM_EvaluateAndWriteCsv)
     ->Args({100, 1000, 5})
     ->Args({1000, 10000, 5})
     ->Unit(benchmark::kMillisecond);
+
+// The target on one thread per processor, as the command runs it.
+BENCHMARK(BM_EvaluateAndWriteCsvEveryCore)
+    ->ArgNames({"noises", "protectors", "methods"})
+    ->Args({1000, 10000, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

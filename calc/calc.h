@@ -4,6 +4,8 @@
 #pragma once
 
 #include "app/wizard_state.h"
+#include "calc/rating_word.h"
+#include "calc/round_level.h"
 #include "win16/windows.h"
 
 /* The octave bands of the octave-band method: band k is centred on
@@ -13,11 +15,11 @@
 /* Room for the result text, terminator included. */
 #define RESULT_TEXT_LEN 1024
 
-/* The rounding of levels to whole decibels that every method applies: with
- * t the level truncated toward zero, t when x - 0.5 < t, else t + 1. Half
- * up for levels of 0 and above (84.5 gives 85), truncation toward zero for
- * negative levels with a fraction (-2.7 gives -2). */
-double RoundLevel(double x);
+/* RoundLevel (calc/round_level.h) is the rounding of levels to whole
+ * decibels that every method applies: with t the level truncated toward
+ * zero, t when x - 0.5 < t, else t + 1. Half up for levels of 0 and above
+ * (84.5 gives 85), truncation toward zero for negative levels with a
+ * fraction (-2.7 gives -2). */
 
 /* Step 6: the SNR method, RoundLevel(LCeq - SNR). */
 double SnrEarLevel(double lceq, double snr);
@@ -56,6 +58,26 @@ void OctaveBandLevels(const double noise[OCTAVE_BANDS], const double attenuation
  * OctaveBandEarLevel gives no level. */
 double OctaveBandTotal(const double underProtector[OCTAVE_BANDS]);
 
+/* Step 8 against many protectors: the band's power split in the noise's
+ * part, 10^((noise + A-weighting) / 10), made once per noise, and the
+ * protector's, 10^(-attenuation / 10), made once per protector. */
+void OctaveBandNoisePowers(const double noise[OCTAVE_BANDS], double power[OCTAVE_BANDS]);
+void OctaveBandAttenuationFactors(const double attenuation[OCTAVE_BANDS], double factor[OCTAVE_BANDS]);
+
+/* OctaveBandEarLevel from those parts as well: the same result for every
+ * value, the sum of their products standing for the powers where that
+ * cannot move the rounded level (OctaveBandFactoredTotal), the exact
+ * formula elsewhere. */
+int OctaveBandEarLevelFactored(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS],
+                               const double power[OCTAVE_BANDS], const double factor[OCTAVE_BANDS], double* earLevel);
+
+/* 10 log10 of the sum of the products power * factor; FALSE where that
+ * cannot stand for OctaveBandTotal: a part beyond the doubles' normal
+ * range, a sum near either end of it, or a total within a hair of a
+ * rounding boundary (a multiple of 0.5 dB), where the few units in the
+ * last place between the two forms could land it on the other side. */
+BOOL OctaveBandFactoredTotal(const double power[OCTAVE_BANDS], const double factor[OCTAVE_BANDS], double* total);
+
 /* Step 10: the HML method. LAeq - RoundLevel(PNR), PNR from M and the slope
  * toward L (LCeq - LAeq above 2 dB) or toward H (2 dB or less). */
 double HmlEarLevel(double laeq, double lceq, double h, double m, double l);
@@ -78,8 +100,8 @@ BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, do
 #define NOISE_CLASS_BREAK 5.0
 int NoiseClassOfLevels(double laeq, double lceq);
 
-/* Step 11: the word that rates a level at the ear against the action level. */
-LPCSTR RatingWord(double earLevel, double actionLevel);
+/* Step 11: RatingWord (calc/rating_word.h), the word that rates a level at
+ * the ear against the action level. */
 
 /* The ranges of the rating from the top down, range 0 the insufficient
  * one: range i holds the levels above *low up to *high (included), with

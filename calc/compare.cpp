@@ -64,16 +64,61 @@ BOOL ProtectorValuesValid(CalcMethod method, const ProtectorRecord* p) {
 static const LPCSTR StatusWords[] = {NULL, CMP_NOT_EVALUABLE_WORD, CMP_MISSING_WORD, CMP_INVALID_WORD,
                                      CMP_TOO_LOW_WORD};
 
-void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const ProtectorRecord* p, double actionLevel,
-                       int index, COMPARISONROW* row) {
-    int status = CMP_RATED;
-    double level = 0.0;
+int ProtectorValuesStatus(CalcMethod method, const ProtectorRecord* p) {
+    if (!ProtectorValuesValid(method, p)) return CMP_INVALID_DATA;
+    if (!ProtectorFitsMethod(method, p)) return CMP_MISSING_DATA;
+    return CMP_RATED;
+}
 
-    if (!ProtectorValuesValid(method, p))
-        status = CMP_INVALID_DATA;
-    else if (!ProtectorFitsMethod(method, p))
-        status = CMP_MISSING_DATA;
-    else {
+void PrepareNoise(const NOISERECORD* noise, NOISEPARTS* parts) {
+    OctaveBandNoisePowers(noise->bands, parts->bandPower);
+}
+
+/* Each value a method of the run reads is shown and tested once, however
+ * many of them read it, and the methods' verdicts are made from those, in
+ * ProtectorValuesStatus's order: the characters before the zeros. */
+void PrepareProtector(const ProtectorRecord* p, unsigned methods, PROTECTORPARTS* parts) {
+    char szText[LEVEL_TEXT_LEN];
+    BOOL needed[PROTECTOR_BANDS + 4] = {FALSE}, valid[PROTECTOR_BANDS + 4], zero[PROTECTOR_BANDS + 4];
+    const int* values;
+    int m, k, n, i, status;
+
+    for (m = 0; m < CMP_METHODS; m++) {
+        parts->status[m] = CMP_NOT_EVALUABLE;
+        if (!(methods & CMP_METHOD_BIT(m))) continue;
+        n = MethodValues((CalcMethod)m, &values);
+        for (i = 0; i < n; i++) needed[values[i]] = TRUE;
+    }
+    for (k = 0; k < PROTECTOR_BANDS + 4; k++) {
+        if (!needed[k]) continue;
+        FormatLevel(szText, GetProtectorValue(p, k));
+        valid[k] = FirstRefusedCharacter(szText) < 0;
+        zero[k] = GetProtectorValue(p, k) == 0.0;
+    }
+    for (m = 0; m < CMP_METHODS; m++) {
+        if (!(methods & CMP_METHOD_BIT(m))) continue;
+        n = MethodValues((CalcMethod)m, &values);
+        status = n > 0 ? CMP_RATED : CMP_MISSING_DATA;
+        for (i = 0; i < n; i++)
+            if (!valid[values[i]]) status = CMP_INVALID_DATA;
+        for (i = 0; i < n && status == CMP_RATED; i++)
+            if (zero[values[i]]) status = CMP_MISSING_DATA;
+        parts->status[m] = status;
+    }
+    if (methods & CMP_METHOD_BIT(METHOD_OCTAVE_BAND))
+        OctaveBandAttenuationFactors(p->bandAttenuation, parts->bandFactor);
+}
+
+/* The row once the protector's values are known to be usable or not; the
+ * octave band through the parts when there are any (kalto-calc's many
+ * rows), else by the formula itself (a dialog's single list). */
+static void FinishRow(CalcMethod method, const NOISERECORD* noise, const NOISEPARTS* noiseParts,
+                      const ProtectorRecord* p, const PROTECTORPARTS* protectorParts, int status, double actionLevel,
+                      int index, COMPARISONROW* row) {
+    double level = 0.0;
+    int kind;
+
+    if (status == CMP_RATED) {
         switch (method) {
             case METHOD_SNR: level = SnrEarLevel(noise->lceq, p->SNR); break;
             case METHOD_SNR_CORRECTED: level = SnrCorrectedEarLevel(noise->laeq, p->SNR); break;
@@ -83,11 +128,15 @@ void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const Protec
                     status = CMP_NOT_EVALUABLE;
                 break;
             case METHOD_OCTAVE_BAND:
-                switch (OctaveBandEarLevel(noise->bands, p->bandAttenuation, &level)) {
-                    case OCTAVE_LEVEL: break;
-                    case OCTAVE_TOO_LOW: status = CMP_TOO_LOW; break;
-                    default: status = CMP_NOT_EVALUABLE; break;
-                }
+                if (noiseParts)
+                    kind = OctaveBandEarLevelFactored(noise->bands, p->bandAttenuation, noiseParts->bandPower,
+                                                      protectorParts->bandFactor, &level);
+                else
+                    kind = OctaveBandEarLevel(noise->bands, p->bandAttenuation, &level);
+                if (kind == OCTAVE_TOO_LOW)
+                    status = CMP_TOO_LOW;
+                else if (kind != OCTAVE_LEVEL)
+                    status = CMP_NOT_EVALUABLE;
                 break;
             default: status = CMP_NOT_EVALUABLE; break;
         }
@@ -96,6 +145,21 @@ void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const Protec
     row->status = status;
     row->earLevel = status == CMP_RATED ? level : 0.0;
     row->rating = status == CMP_RATED ? RatingWord(level, actionLevel) : StatusWords[status];
+}
+
+void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const ProtectorRecord* p, double actionLevel,
+                       int index, COMPARISONROW* row) {
+    FinishRow(method, noise, NULL, p, NULL, ProtectorValuesStatus(method, p), actionLevel, index, row);
+}
+
+/* A code that is no method has no values to read: missing data, as
+ * ProtectorValuesStatus finds it. */
+void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPARTS* noiseParts,
+                      const ProtectorRecord* p, const PROTECTORPARTS* protectorParts, double actionLevel, int index,
+                      COMPARISONROW* row) {
+    int status = method >= 0 && method < CMP_METHODS ? protectorParts->status[method] : CMP_MISSING_DATA;
+
+    FinishRow(method, noise, noiseParts, p, protectorParts, status, actionLevel, index, row);
 }
 
 /* The place of a row's range in the order, best first: the ranges drawn by
@@ -131,7 +195,9 @@ BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel) {
     return ComparisonRank(row, actionLevel) < COMPARISON_SUITED_RANKS;
 }
 
-static double SortActionLevel;
+/* qsort's comparison has no argument of ours: the action level is handed
+ * over here, one for each thread, since kalto-calc sorts on several at once. */
+static thread_local double SortActionLevel;
 
 static int CompareRows(const void* a, const void* b) {
     const COMPARISONROW* x = (const COMPARISONROW*)a;

@@ -45,6 +45,36 @@ BOOL ProtectorValuesValid(CalcMethod method, const ProtectorRecord* protector);
 void EvaluateProtector(CalcMethod method, const NOISERECORD* noise, const ProtectorRecord* protector,
                        double actionLevel, int index, COMPARISONROW* row);
 
+/* What EvaluateProtector finds in a protector's values before any noise:
+ * CMP_INVALID_DATA, CMP_MISSING_DATA (in that order), or CMP_RATED when the
+ * method may take them. */
+int ProtectorValuesStatus(CalcMethod method, const ProtectorRecord* protector);
+
+/* A noise and a protector made ready for many rows: what each row would
+ * otherwise work out again. */
+typedef struct tagNOISEPARTS {
+    double bandPower[OCTAVE_BANDS]; /* OctaveBandNoisePowers */
+} NOISEPARTS;
+
+#define CMP_METHODS (METHOD_OCTAVE_BAND + 1) /* by the method's code */
+typedef struct tagPROTECTORPARTS {
+    int status[CMP_METHODS];         /* ProtectorValuesStatus of each method */
+    double bandFactor[OCTAVE_BANDS]; /* OctaveBandAttenuationFactors */
+} PROTECTORPARTS;
+
+/* A protector is prepared for the methods of a run alone, a bit each
+ * (CMP_METHOD_BIT of the code, CMP_ALL_METHODS for every one): the others'
+ * parts are left unmade, and a row by one of them is not to be asked for. */
+#define CMP_METHOD_BIT(method) (1u << (method))
+#define CMP_ALL_METHODS ((1u << CMP_METHODS) - 1u)
+void PrepareNoise(const NOISERECORD* noise, NOISEPARTS* parts);
+void PrepareProtector(const ProtectorRecord* protector, unsigned methods, PROTECTORPARTS* parts);
+
+/* EvaluateProtector from the parts made by the two above: the same row. */
+void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPARTS* noiseParts,
+                      const ProtectorRecord* protector, const PROTECTORPARTS* protectorParts, double actionLevel,
+                      int index, COMPARISONROW* row);
+
 /* Orders the rows from the best suited: good, then acceptable just under the
  * action level, acceptable 10 to 15 dB under it, too high a protection,
  * insufficient; within each by the distance of the level from the action

@@ -98,3 +98,53 @@ BOOL HmlCheckEarLevel(double laeq, double h, double m, double l, BOOL classL, do
     }
     return FALSE;
 }
+
+void OctaveBandNoisePowers(const double noise[OCTAVE_BANDS], double power[OCTAVE_BANDS]) {
+    int k;
+
+    for (k = 0; k < OCTAVE_BANDS; k++) power[k] = pow(10.0, (noise[k] + AWeighting[k]) / 10.0);
+}
+
+void OctaveBandAttenuationFactors(const double attenuation[OCTAVE_BANDS], double factor[OCTAVE_BANDS]) {
+    int k;
+
+    for (k = 0; k < OCTAVE_BANDS; k++) factor[k] = pow(10.0, -attenuation[k] / 10.0);
+}
+
+/* The two forms differ by a few units in the last place of each power,
+ * under 1e-12 dB even at levels of thousands of decibels; the hair is a
+ * million times that, and a total so near a boundary so rare that the
+ * exact formula for it costs nothing overall. Parts and sums kept within
+ * 1e-280 to 1e280 leave no band whose product could underflow into
+ * subnormals and still matter to the sum, nor overflow. */
+#define FACTORED_HAIR 1e-6
+#define FACTORED_SMALLEST 1e-280
+#define FACTORED_LARGEST 1e280
+
+BOOL OctaveBandFactoredTotal(const double power[OCTAVE_BANDS], const double factor[OCTAVE_BANDS], double* total) {
+    double sum, t, halves;
+    int k;
+
+    sum = 0.0;
+    for (k = 0; k < OCTAVE_BANDS; k++) {
+        if (!(power[k] >= FACTORED_SMALLEST && power[k] <= FACTORED_LARGEST && factor[k] >= FACTORED_SMALLEST &&
+              factor[k] <= FACTORED_LARGEST))
+            return FALSE;
+        sum = sum + power[k] * factor[k];
+    }
+    if (!(sum >= FACTORED_SMALLEST && sum <= FACTORED_LARGEST)) return FALSE;
+    t = 10.0 * log10(sum);
+    halves = 2.0 * t;
+    if (fabs(halves - nearbyint(halves)) < 2.0 * FACTORED_HAIR) return FALSE;
+    *total = t;
+    return TRUE;
+}
+
+int OctaveBandEarLevelFactored(const double noise[OCTAVE_BANDS], const double attenuation[OCTAVE_BANDS],
+                               const double power[OCTAVE_BANDS], const double factor[OCTAVE_BANDS], double* earLevel) {
+    double total;
+
+    if (!OctaveBandFactoredTotal(power, factor, &total)) return OctaveBandEarLevel(noise, attenuation, earLevel);
+    *earLevel = RoundLevel(total);
+    return OCTAVE_LEVEL;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace kalto_calc {
 class BufferedOutput {
 public:
     explicit BufferedOutput(std::FILE* file, size_t size = 1 << 20) : file_(file), buffer_(size) {}
+    // Into memory, for a thread's block that is written later: each flush
+    // appends to *memory.
+    explicit BufferedOutput(std::string* memory, size_t size = 1 << 16) : memory_(memory), buffer_(size) {}
     ~BufferedOutput() { flush(); }
     BufferedOutput(const BufferedOutput&) = delete;
     BufferedOutput& operator=(const BufferedOutput&) = delete;
@@ -54,10 +58,12 @@ public:
 
 private:
     void write(const char* data, size_t n) {
+        if (memory_) memory_->append(data, n);
         if (file_ && std::fwrite(data, 1, n, file_) != n) ok_ = false;
     }
 
-    std::FILE* file_;
+    std::FILE* file_ = nullptr;
+    std::string* memory_ = nullptr;
     std::vector<char> buffer_;
     size_t used_ = 0;
     bool ok_ = true;

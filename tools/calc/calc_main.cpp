@@ -14,7 +14,9 @@
 #include "tools/calc/calc_options.h"
 #include "tools/calc/evaluation.h"
 #include "tools/calc/html_report.h"
+#include "tools/calc/ordered_blocks.h"
 #include "tools/calc/row_writer.h"
+#include "tools/calc/threaded_rows.h"
 
 using namespace kalto_calc;
 
@@ -143,16 +145,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     } else {
+        const int jobs = options.jobs > 0 ? options.jobs : ProcessorCount();
         RowWriter writer(options.format, options.separator, noises, data.protectors, out);
         if (writer.needsMeasuring()) {
             progress.phase("measuring the table, ");
             writer.startMeasuring();
-            Evaluate(evaluation, writer, tell);
+            MeasureRows(evaluation, writer, jobs, tell);
             writer.stopMeasuring();
             progress.phase("writing, ");
         }
         writer.begin();
-        Evaluate(evaluation, writer, tell);
+        WriteRows(evaluation, writer, jobs, tell);
         writer.end();
     }
     out.flush();

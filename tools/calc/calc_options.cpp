@@ -1,5 +1,8 @@
 #include "tools/calc/calc_options.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -11,7 +14,7 @@ namespace kalto_calc {
 const char kCalcUsage[] =
     "usage: kalto-calc [NOISE] [PROTECTORS] [--method M] [--level DBA] [--hml-class hm|l]\n"
     "                  [--format text|csv|json|markdown|html] [--separator ','|';'] [--date D]\n"
-    "                  [--strict]\n"
+    "                  [--strict] [--jobs N]\n"
     "\n"
     "Evaluates noises against hearing protectors by the methods of Kalto's wizard and\n"
     "rates each level at the ear against the action level, as the result step does.\n"
@@ -84,6 +87,9 @@ const char kCalcUsage[] =
     "                     with html: the moment the report is dated with, a local time (by\n"
     "                     default now); the report shows its command line, this option too.\n"
     "  --strict           a level or a class warned of in the noise file is an error.\n"
+    "  --jobs N           the threads that evaluate and write the rows, N >= 1; by default\n"
+    "                     one per processor. The output is the same for every N (the HTML\n"
+    "                     report is made on one thread whatever N says).\n"
     "  --help, --version\n"
     "\n"
     "One row per noise, method and protector: the noises in their order, for each the\n"
@@ -232,6 +238,16 @@ struct Parser {
             double level;
             if (!value(name, arg) || !levels(name, 1, &level)) return false;
             options->level = level;
+        } else if (name == "--jobs") {
+            if (!value(name, arg)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long jobs = std::strtol(valueText.c_str(), &end, 10);
+            if (valueText.empty() || !std::isdigit(static_cast<unsigned char>(valueText[0])) || *end != '\0' ||
+                errno == ERANGE || jobs < 1 || jobs > kMaxJobs)
+                return fail(valueColumn, "--jobs is a whole number from 1 to " + std::to_string(kMaxJobs) + ", not \"" +
+                                             valueText + "\"");
+            options->jobs = static_cast<int>(jobs);
         } else if (name == "--date") {
             if (!value(name, arg)) return false;
             struct tm when;

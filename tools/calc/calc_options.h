@@ -30,6 +30,7 @@ struct CalcOptions {
     char separator = ',';
     bool strict = false;            // --strict: a likely mistake in the noise file is an error
     std::optional<struct tm> date;  // --date: the moment the report is of; by default now
+    int jobs = 0;                   // --jobs; 0: one per processor
 };
 
 // A --date value, "YYYY-MM-DD HH:MM" (or with a T between), a local time as
@@ -44,5 +45,8 @@ bool ParseReportDate(const std::string& text, struct tm* when, int* badColumn);
 bool ParseCalcOptions(const std::vector<std::string>& args, CalcOptions* options, InputError* error);
 
 extern const char kCalcUsage[];
+
+// More threads than this only cost memory and start-up.
+inline constexpr long kMaxJobs = 1024;
 
 }  // namespace kalto_calc

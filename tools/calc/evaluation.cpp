@@ -1,26 +1,46 @@
 #include "tools/calc/evaluation.h"
 
-#include "tools/calc/grouped_order.h"
-
 namespace kalto_calc {
 
-void Evaluate(const Evaluation& e, RowSink& sink, const std::function<void(size_t)>& progress) {
+std::vector<PROTECTORPARTS> PrepareProtectors(const Evaluation& e) {
+    unsigned methods = 0;
+    for (CalcMethod m : e.methods)
+        if (m >= 0 && m < CMP_METHODS) methods |= CMP_METHOD_BIT(m);
     const std::vector<Protector>& protectors = *e.protectors;
+    std::vector<PROTECTORPARTS> parts(protectors.size());
+    for (size_t i = 0; i < protectors.size(); i++) PrepareProtector(&protectors[i].record, methods, &parts[i]);
+    return parts;
+}
+
+Evaluator::Evaluator(const Evaluation& evaluation, const std::vector<PROTECTORPARTS>& parts)
+    : e_(evaluation), parts_(parts), rows_(evaluation.protectors->size()) {}
+
+void Evaluator::noise(const Noise& noise, RowSink& sink) {
+    const std::vector<Protector>& protectors = *e_.protectors;
     const int count = static_cast<int>(protectors.size());
-    std::vector<COMPARISONROW> rows(protectors.size());
-    GroupedOrder order;
+    NOISEPARTS noiseParts;
+    PrepareNoise(&noise.levels, &noiseParts);
+    for (CalcMethod method : e_.methods) {
+        // A method whose data the noise lacks gives no rows: the wizard
+        // would not have offered it.
+        if (!NoiseFitsMethod(method, &noise.levels)) continue;
+        for (int i = 0; i < count; i++) {
+            const size_t k = static_cast<size_t>(i);
+            EvaluatePrepared(method, &noise.levels, &noiseParts, &protectors[k].record, &parts_[k], e_.actionLevel, i,
+                             &rows_[k]);
+        }
+        order_.order(rows_, e_.actionLevel, [&](int i) {
+            sink.row(noise, protectors[static_cast<size_t>(i)], method, rows_[static_cast<size_t>(i)]);
+        });
+    }
+}
+
+void Evaluate(const Evaluation& e, RowSink& sink, const std::function<void(size_t)>& progress) {
+    const std::vector<PROTECTORPARTS> parts = PrepareProtectors(e);
+    Evaluator evaluator(e, parts);
     size_t done = 0;
     for (const Noise& noise : *e.noises) {
-        for (CalcMethod method : e.methods) {
-            // A method whose data the noise lacks gives no rows: the wizard
-            // would not have offered it.
-            if (!NoiseFitsMethod(method, &noise.levels)) continue;
-            for (int i = 0; i < count; i++)
-                EvaluateProtector(method, &noise.levels, &protectors[i].record, e.actionLevel, i, &rows[i]);
-            order.order(rows, e.actionLevel, [&](int i) {
-                sink.row(noise, protectors[static_cast<size_t>(i)], method, rows[static_cast<size_t>(i)]);
-            });
-        }
+        evaluator.noise(noise, sink);
         if (progress) progress(++done);
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/compare.h"
+#include "tools/calc/grouped_order.h"
 #include "tools/calc/noise_table.h"
 #include "tools/calc/protector_source.h"
 
@@ -26,7 +27,27 @@ struct Evaluation {
     double actionLevel;
 };
 
-// Calls progress(noises done) after each noise.
+// What every row of a protector would otherwise work out again, by
+// protector, for the evaluation's methods: made once for a run and read by
+// all its threads.
+std::vector<PROTECTORPARTS> PrepareProtectors(const Evaluation& evaluation);
+
+// The lists of one noise at a time, with rows and an order of its own: one
+// for each thread. evaluation and parts must outlive it.
+class Evaluator {
+public:
+    Evaluator(const Evaluation& evaluation, const std::vector<PROTECTORPARTS>& parts);
+    void noise(const Noise& noise, RowSink& sink);
+
+private:
+    const Evaluation& e_;
+    const std::vector<PROTECTORPARTS>& parts_;
+    std::vector<COMPARISONROW> rows_;
+    GroupedOrder order_;
+};
+
+// Every noise in order on the calling thread; calls progress(noises done)
+// after each noise.
 void Evaluate(const Evaluation& evaluation, RowSink& sink, const std::function<void(size_t)>& progress = {});
 
 }  // namespace kalto_calc

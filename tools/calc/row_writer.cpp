@@ -118,16 +118,21 @@ private:
 
 }  // namespace
 
+// The names escaped once for a writer and its parts.
+struct EscapedNames {
+    std::vector<std::string> noises, protectors, methods;
+};
+
 struct RowWriter::Impl {
     Impl(Format f, char sep, BufferedOutput& o, const Noise* n, const Protector* p)
-        : format(f), separator(sep), out(o), noiseBase(n), protectorBase(p) {}
+        : format(f), separator(sep), out(o), noiseBase(n), protectorBase(p), names(std::make_shared<EscapedNames>()) {}
 
     Format format;
     char separator;
     BufferedOutput& out;
     const Noise* noiseBase;
     const Protector* protectorBase;
-    std::vector<std::string> noiseNames, protectorNames, methodNames;  // escaped
+    std::shared_ptr<EscapedNames> names;
     LevelTexts levels;
     std::deque<std::pair<LPCSTR, std::string>> ratings;  // escaped, by the word's address
     bool measuring = false;
@@ -236,12 +241,35 @@ struct RowWriter::Impl {
 RowWriter::RowWriter(Format format, char separator, const std::vector<Noise>& noises,
                      const std::vector<Protector>& protectors, BufferedOutput& out)
     : impl_(new Impl(format, separator, out, noises.data(), protectors.data())) {
-    for (const Noise& n : noises) impl_->noiseNames.push_back(impl_->escape(n.name, true));
-    for (const Protector& p : protectors) impl_->protectorNames.push_back(impl_->escape(p.name, true));
+    EscapedNames& names = *impl_->names;
+    for (const Noise& n : noises) names.noises.push_back(impl_->escape(n.name, true));
+    for (const Protector& p : protectors) names.protectors.push_back(impl_->escape(p.name, true));
     // By the method's code, 1 to 5.
-    impl_->methodNames.resize(METHOD_OCTAVE_BAND + 1);
-    for (CalcMethod m : kAllMethods) impl_->methodNames[static_cast<size_t>(m)] = impl_->escape(MethodName(m));
+    names.methods.resize(METHOD_OCTAVE_BAND + 1);
+    for (CalcMethod m : kAllMethods) names.methods[static_cast<size_t>(m)] = impl_->escape(MethodName(m));
     for (int i = 0; i < kFields; i++) impl_->widths[i] = std::strlen(kHeader[i]);
+}
+
+RowWriter::RowWriter(const RowWriter& whole, BufferedOutput& out)
+    : impl_(new Impl(whole.impl_->format, whole.impl_->separator, out, whole.impl_->noiseBase,
+                     whole.impl_->protectorBase)) {
+    impl_->names = whole.impl_->names;
+    impl_->widths = whole.impl_->widths;
+    impl_->measuring = whole.impl_->measuring;
+    impl_->firstRow = false;
+}
+
+void RowWriter::measured(const RowWriter& part) {
+    for (int i = 0; i < kFields; i++) impl_->widths[i] = std::max(impl_->widths[i], part.impl_->widths[i]);
+}
+
+// A part's first JSON row carries the comma that only the whole's first
+// row goes without.
+void RowWriter::rows(std::string_view bytes) {
+    Impl& w = *impl_;
+    if (bytes.empty()) return;
+    w.out.put(bytes.substr(w.firstRow && w.format == Format::Json ? 1 : 0));
+    w.firstRow = false;
 }
 
 RowWriter::~RowWriter() = default;
@@ -276,15 +304,15 @@ void RowWriter::begin() {
 
 void RowWriter::row(const Noise& noise, const Protector& protector, CalcMethod method, const COMPARISONROW& row) {
     Impl& w = *impl_;
-    const std::string_view name = w.protectorNames[static_cast<size_t>(&protector - w.protectorBase)];
+    const std::string_view name = w.names->protectors[static_cast<size_t>(&protector - w.protectorBase)];
     if (!w.measuring && (w.format == Format::Csv || w.format == Format::Json)) {
         std::uint64_t bits;
         std::memcpy(&bits, &row.earLevel, sizeof(bits));
         const Impl::Key key{&noise, method, row.status, bits};
         if (!(key == w.key)) {
             w.key = key;
-            const std::string_view noiseName = w.noiseNames[static_cast<size_t>(&noise - w.noiseBase)];
-            const std::string_view methodName = w.methodNames[static_cast<size_t>(method)];
+            const std::string_view noiseName = w.names->noises[static_cast<size_t>(&noise - w.noiseBase)];
+            const std::string_view methodName = w.names->methods[static_cast<size_t>(method)];
             std::string_view level;
             if (row.status == CMP_RATED)
                 level = w.levels.text(row.earLevel, w.format == Format::Csv && w.separator == ';');
@@ -308,8 +336,9 @@ void RowWriter::row(const Noise& noise, const Protector& protector, CalcMethod m
     std::string_view level;
     if (row.status == CMP_RATED) level = w.levels.text(row.earLevel, w.format == Format::Csv && w.separator == ';');
     const std::string_view rating = w.rating(row.rating);
-    const std::array<std::string_view, kFields> fields = {w.noiseNames[static_cast<size_t>(&noise - w.noiseBase)], name,
-                                                          w.methodNames[static_cast<size_t>(method)], level, rating};
+    const std::array<std::string_view, kFields> fields = {w.names->noises[static_cast<size_t>(&noise - w.noiseBase)],
+                                                          name, w.names->methods[static_cast<size_t>(method)], level,
+                                                          rating};
     if (w.measuring) {
         for (int i = 0; i < kFields; i++) w.widths[i] = std::max(w.widths[i], CharacterCount(fields[i]));
         return;

@@ -29,6 +29,11 @@ public:
     // once, not once a row.
     RowWriter(Format format, char separator, const std::vector<Noise>& noises, const std::vector<Protector>& protectors,
               BufferedOutput& out);
+    // A part of whole's table, for a thread: the same format, names and
+    // columns (as whole has measured them so far), rows alone into out,
+    // each as it stands between others (a JSON row with its comma). The
+    // part's bytes go into whole's output through rows().
+    RowWriter(const RowWriter& whole, BufferedOutput& out);
     ~RowWriter() override;
 
     // A table aligns its columns to what the rows hold: it is told every row
@@ -36,9 +41,13 @@ public:
     bool needsMeasuring() const;
     void startMeasuring();
     void stopMeasuring();
+    // The columns as wide as a part has measured them too.
+    void measured(const RowWriter& part);
 
     void begin();
     void row(const Noise& noise, const Protector& protector, CalcMethod method, const COMPARISONROW& row) override;
+    // Rows that a part wrote, in their place after those before them.
+    void rows(std::string_view bytes);
     void end();
 
 private:

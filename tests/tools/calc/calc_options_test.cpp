@@ -56,6 +56,10 @@ TEST(CalcOptions, FilesMethodLevelClassAndFormat) {
     EXPECT_TRUE(o.classL);
     EXPECT_EQ(o.format, Format::Csv);
     EXPECT_EQ(o.separator, ';');
+    EXPECT_EQ(o.jobs, 0);  // one per processor
+    CalcOptions threaded;
+    ASSERT_TRUE(Parse({"--noise", "n.csv", "--jobs", "3"}, &threaded, &e)) << e.message();
+    EXPECT_EQ(threaded.jobs, 3);
 }
 
 TEST(CalcOptions, HelpAndVersionNeedNothingElse) {
@@ -110,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "command line:1:10: unknown format \"xml\" (text, csv, json, markdown or html)"},
         FaultCase{"BadSeparator", {"--separator", "\t"}, "command line:2:1: --separator is ',' or ';', not \"\t\""},
         FaultCase{"BadClass", {"--hml-class", "m"}, "command line:2:1: --hml-class is hm or l, not \"m\""},
+        FaultCase{"NoJobs", {"--jobs", "0"}, "command line:2:1: --jobs is a whole number from 1 to 1024, not \"0\""},
+        FaultCase{
+            "NegativeJobs", {"--jobs=-2"}, "command line:1:8: --jobs is a whole number from 1 to 1024, not \"-2\""},
+        FaultCase{"JobsNotANumber",
+                  {"--jobs", "4x"},
+                  "command line:2:1: --jobs is a whole number from 1 to 1024, not \"4x\""},
+        FaultCase{"TooManyJobs",
+                  {"--jobs", "99999999999999999999"},
+                  "command line:2:1: --jobs is a whole number from 1 to 1024, not \"99999999999999999999\""},
         FaultCase{
             "NoNoise", {"--snr", "20"}, "command line:1:1: no noise: give --noise FILE, or --laeq, --lceq, --octave"},
         FaultCase{

@@ -1,7 +1,9 @@
-/* The rounding of levels to whole decibels. */
-#include <math.h>
+/* The rounding of levels to whole decibels, inline: kalto-calc rounds
+ * tens of millions of levels, and a call for each costs more than the
+ * rounding itself. */
+#pragma once
 
-#include "calc/calc.h"
+#include <math.h>
 
 /* t is x truncated toward zero; the result is t when x - 0.5 < t, else
  * t + 1. The truncation is done in double, not in a short, so that a level
@@ -15,7 +17,7 @@
  *
  * The result is t + 0.0 so that a negative level that rounds to zero gives
  * 0, not -0, as the whole number of decibels it is (it is shown " 0.0"). */
-double RoundLevel(double x) {
+inline double RoundLevel(double x) {
     double t;
 
     t = trunc(x);
