@@ -444,7 +444,9 @@ BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
     if (i == 0) return TRUE;
     /* The dialog refuses both with a box before it gets here. */
     if (!ProtectorNameStorable(lpszNewName)) return FALSE;
-    j = FindProtectorIndex(lpszNewName, lpszPath);
+    /* A change that keeps the name needs no second pass over the index: the
+     * lowest number holding it is i. */
+    j = strcmp(lpszOldName, lpszNewName) == 0 ? i : FindProtectorIndex(lpszNewName, lpszPath);
     if (j != 0 && j != i) return FALSE;
 
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);
