@@ -82,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // folder they resolve against need not exist. Nor is an #include
         // read: every error stays in the script.
         model =
-            rc::parseText(text, kScript, "res", {.readFile = [](const auto&) { return std::optional<std::string>(); }});
+            rc::parseText(text, kScript, "res",
+                          {.includeDirs = {}, .readFile = [](const auto&) { return std::optional<std::string>(); }});
     } catch (const rc::Error& e) {
         requireLine(e.line(), lines, "an error");
         FUZZ_REQUIRE(!e.message().empty(), "an error says what is wrong");

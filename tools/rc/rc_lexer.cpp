@@ -273,7 +273,12 @@ Token Lexer::headerName(Token t) {
     char close = at() == '<' ? '>' : '"';
     ++pos_;
     size_t start = pos_;
-    while (!done() && at() != close && at() != '\n') ++pos_;
+    for (; !done() && at() != close && at() != '\n'; ++pos_) {
+        // Messages quote the name: a control character such as a NUL would
+        // cut them short.
+        auto b = static_cast<unsigned char>(at());
+        if (b < 0x20 && b != '\t') fail("a file name can't hold the byte 0x" + hexByte(b));
+    }
     if (at() != close) fail("unterminated file name after #include");
     t.kind = Tok::HeaderName;
     t.text = std::string(src_.substr(start, pos_ - start));
