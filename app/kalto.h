@@ -2,6 +2,7 @@
  * every step dialog shares. */
 #pragma once
 
+#include "app/step_ids.h"
 #include "app/wizard_state.h"
 #include "win16/windows.h"
 
@@ -9,12 +10,6 @@
 #define WM_GOTOSTEP (WM_USER + 114)
 
 #define STEP_COUNT 12
-
-/* The common buttons of every step dialog. */
-#define IDC_ANNULLA 2
-#define IDC_AVANTI 3
-#define IDC_INDIETRO 4
-#define IDC_HELP 1025
 
 #define HELP_FILE "kalto.hlp"
 #define KALTO_VERSION "1.0"
