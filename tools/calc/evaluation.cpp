@@ -29,9 +29,10 @@ void Evaluator::noise(const Noise& noise, RowSink& sink) {
             EvaluatePrepared(method, &noise.levels, &noiseParts, &protectors[k].record, &parts_[k], e_.actionLevel, i,
                              &rows_[k]);
         }
-        order_.order(rows_, e_.actionLevel, [&](int i) {
-            sink.row(noise, protectors[static_cast<size_t>(i)], method, rows_[static_cast<size_t>(i)]);
-        });
+        for (int i : order_.order(rows_, e_.actionLevel)) {
+            const size_t k = static_cast<size_t>(i);
+            sink.row(noise, protectors[k], method, rows_[k]);
+        }
     }
 }
 
