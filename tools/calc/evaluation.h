@@ -38,6 +38,8 @@ class Evaluator {
 public:
     Evaluator(const Evaluation& evaluation, const std::vector<PROTECTORPARTS>& parts);
     void noise(const Noise& noise, RowSink& sink);
+    // The list of one method alone: none when the noise lacks its data.
+    void list(const Noise& noise, CalcMethod method, RowSink& sink);
 
 private:
     const Evaluation& e_;

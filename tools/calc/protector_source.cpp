@@ -92,9 +92,14 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
                      "=%s, beyond the 65535 protectors the archive can hold; only entries 1 to 65535 are read\n",
                      Escaped(inUse).c_str(), Escaped(Cp1252ToUtf8(lastText)).c_str());
     }
+    // Counted first, so that the list is made once at its size, not grown.
     std::vector<char> entry(kEntryBuffer);
+    data->protectors.reserve(static_cast<size_t>(ForEachIndexEntry(
+        path.c_str(), entry.data(), kEntryBuffer, [](LPCSTR, int, void*) {}, nullptr)));
     Reading reading{path.c_str(), &data->protectors};
     ForEachIndexEntry(path.c_str(), entry.data(), kEntryBuffer, AddProtector, &reading);
+    // Nothing reads the file again: its parsed copy goes.
+    store.reset();
     return true;
 }
 
