@@ -7,6 +7,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_ids.h"
+#include "archive/protector_list.h"
 #include "archive/select_dialog.h"
 #include "archive/select_ids.h"
 

@@ -199,18 +199,21 @@ BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel) {
  * over here, one for each thread, since kalto-calc sorts on several at once. */
 static thread_local double SortActionLevel;
 
+COMPARISONKEY ComparisonSortKey(const COMPARISONROW* row, double actionLevel) {
+    COMPARISONKEY key;
+
+    key.rank = ComparisonRank(row, actionLevel);
+    key.distance = row->status == CMP_RATED ? fabs(row->earLevel - (actionLevel - 7.5)) : 0.0;
+    return key;
+}
+
 static int CompareRows(const void* a, const void* b) {
     const COMPARISONROW* x = (const COMPARISONROW*)a;
     const COMPARISONROW* y = (const COMPARISONROW*)b;
-    int rx = ComparisonRank(x, SortActionLevel), ry = ComparisonRank(y, SortActionLevel);
-    double dx, dy;
+    COMPARISONKEY kx = ComparisonSortKey(x, SortActionLevel), ky = ComparisonSortKey(y, SortActionLevel);
 
-    if (rx != ry) return rx < ry ? -1 : 1;
-    if (x->status == CMP_RATED) {
-        dx = fabs(x->earLevel - (SortActionLevel - 7.5));
-        dy = fabs(y->earLevel - (SortActionLevel - 7.5));
-        if (dx != dy) return dx < dy ? -1 : 1;
-    }
+    if (ComparisonKeyBefore(&kx, &ky)) return -1;
+    if (ComparisonKeyBefore(&ky, &kx)) return 1;
     return x->index < y->index ? -1 : x->index > y->index;
 }
 

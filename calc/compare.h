@@ -84,6 +84,22 @@ void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPA
  * which the step would stop them, the characters before the zeros). */
 void SortComparison(COMPARISONROW* rows, int count, double actionLevel);
 
+/* What SortComparison orders a row by, but for its place in the list: a
+ * stable sort of the rows, in the order they were evaluated (the archive's),
+ * by this key gives SortComparison's order exactly. The rank, then for a
+ * rated row the distance of its level from the action level - 7.5 dB; rows
+ * of an equal key keep the archive's order. Levels are whole decibels, so a
+ * list of thousands of rows has a few dozen keys. */
+typedef struct tagCOMPARISONKEY {
+    double distance; /* 0 for a row without a level */
+    int rank;        /* ComparisonRank */
+} COMPARISONKEY;
+COMPARISONKEY ComparisonSortKey(const COMPARISONROW* row, double actionLevel);
+/* TRUE when a row of key a goes before one of key b whatever their places. */
+static inline BOOL ComparisonKeyBefore(const COMPARISONKEY* a, const COMPARISONKEY* b) {
+    return a->rank < b->rank || (a->rank == b->rank && a->distance < b->distance);
+}
+
 /* The place of a row's group in that order, 0 the best: COMPARISON_RANKS
  * of them, the rated ones first (good, acceptable just under the action
  * level, acceptable 10 to 15 dB under it, too high, insufficient), then

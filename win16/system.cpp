@@ -109,6 +109,12 @@ System::System(std::unique_ptr<Driver> driver, Fonts fonts)
 
 System::~System() = default;
 
-ProfileStore& profileStore() { return sys().profiles(); }
+// A program that only reads and writes profile files (kalto-calc) starts no
+// display and no fonts: its profile functions use a store of their own.
+ProfileStore& profileStore() {
+    if (System::running()) return sys().profiles();
+    static ProfileStore alone;
+    return alone;
+}
 
 }  // namespace win16
