@@ -2,13 +2,12 @@
  * every step dialog shares. */
 #pragma once
 
+#include "app/steps.h"
 #include "app/wizard_state.h"
 #include "win16/windows.h"
 
 /* Posted to the main window with the number of the step to show next. */
 #define WM_GOTOSTEP (WM_USER + 114)
-
-#define STEP_COUNT 12
 
 /* The common buttons of every step dialog. */
 #define IDC_ANNULLA 2

@@ -10,9 +10,6 @@
 #include "report/result_copy.h"
 #include "report/save_report.h"
 
-/* The method step that produced the result, by method (1 to 5). */
-static const WORD methodSteps[] = {0, 7, 6, 9, 10, 8};
-
 static void ShowAbout(HWND hDlg) {
     MessageBox(hDlg,
                "Kalto " KALTO_VERSION
@@ -102,11 +99,11 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
                     return TRUE;
 
                 case IDC_INDIETRO:
-                    if (wizard.method >= METHOD_SNR_CORRECTED && wizard.method <= METHOD_OCTAVE_BAND)
-                        GoToStep(hDlg, methodSteps[wizard.method]);
+                    /* Back to the method step that produced the result. */
+                    if (MethodStep(wizard.method)) GoToStep(hDlg, MethodStep(wizard.method));
                     return TRUE;
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 11);
+    return StepDefault(hDlg, message, wParam, STEP_RESULT);
 }

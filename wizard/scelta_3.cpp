@@ -26,9 +26,9 @@ BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                     PostMessage(GetWindow(hDlg, GW_OWNER), WM_GOTOSTEP, wizard.useArchive ? 12 : 4, 0L);
                     return TRUE;
 
-                case IDC_INDIETRO: GoToStep(hDlg, 2); return TRUE;
+                case IDC_INDIETRO: GoToStep(hDlg, STEP_SHORT_NOISES); return TRUE;
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 3);
+    return StepDefault(hDlg, message, wParam, STEP_PROTECTOR_TYPES);
 }
