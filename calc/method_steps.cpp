@@ -1,5 +1,6 @@
 /* Steps 6 to 10: each method step is its table and its arithmetic; the
  * handling they share is MethodStepProc. */
+#include "calc/method_steps.h"
 #include "calc/calc.h"
 #include "calc/method_ids.h"
 #include "calc/method_step.h"

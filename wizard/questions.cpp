@@ -2,6 +2,7 @@
  * in the field they answer and where "Indietro" goes. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagQUESTION {
     short* pAnswer; /* the WizardState field */

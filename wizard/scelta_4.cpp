@@ -1,6 +1,7 @@
 /* Step 4: which information about the noise is at hand. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 /* The three flags are written together, from the boxes as shown. */
 static void StoreNoiseData(HWND hDlg) {

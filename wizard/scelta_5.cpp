@@ -1,6 +1,7 @@
 /* Step 5: the methods that the noise data allow, and the choice of one. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagMETHODBUTTON {
     int idButton;
