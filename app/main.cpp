@@ -168,7 +168,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
     TellUnreadableDataFile(hwnd, szPath);
 
     hHelpKeyHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, hInstance, 0);
-    PostMessage(hwnd, WM_GOTOSTEP, 1, 0L);
+    PostMessage(hwnd, WM_GOTOSTEP, STEP_HARSH_CONDITIONS, 0L);
     while (GetMessage(&msg, 0, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);

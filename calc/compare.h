@@ -77,8 +77,8 @@ void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPA
 
 /* Orders the rows from the best suited: good, then acceptable just under the
  * action level, acceptable 10 to 15 dB under it, too high a protection,
- * insufficient; within each by the distance of the level from the action
- * level - 7.5 dB, then in the order they were evaluated. Then the rows
+ * insufficient; within each by the distance of the level from the middle
+ * of the good range (RatingBestLevel), then in the order they were evaluated. Then the rows
  * without a level: those the method cannot judge, those whose total is too
  * low, those with invalid data and last those that lack data (the order in
  * which the step would stop them, the characters before the zeros). */
@@ -105,7 +105,7 @@ static inline BOOL ComparisonKeyBefore(const COMPARISONKEY* a, const COMPARISONK
  * level, acceptable 10 to 15 dB under it, too high, insufficient), then
  * the rows without a level in the order above. */
 #define COMPARISON_RANKS 9
-#define COMPARISON_RATED_RANKS 5
+#define COMPARISON_RATED_RANKS RATINGS
 int ComparisonRank(const COMPARISONROW* row, double actionLevel);
 
 /* The word every row of a rank shows. */

@@ -6,6 +6,7 @@
 #include "app/kalto.h"
 #include "archive/archive.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagLEVELBUTTON {
     int idButton;

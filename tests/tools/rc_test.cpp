@@ -16,10 +16,10 @@
 
 #include "app/step_ids.h"
 #include "archive/archive_ids.h"
-#include "archive/compare_ids.h"
 #include "archive/select_ids.h"
 #include "calc/method_ids.h"
 #include "rc_compiler.h"
+#include "report/compare_ids.h"
 #include "report/report_ids.h"
 #include "win16/resources.h"
 #include "win16/windows.h"
