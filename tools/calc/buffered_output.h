@@ -17,6 +17,11 @@ public:
     // appends to *memory.
     explicit BufferedOutput(std::string* memory, size_t size = 1 << 16) : memory_(memory), buffer_(size) {}
     ~BufferedOutput() { flush(); }
+    // From now on into *memory (what is held goes where it was bound).
+    void into(std::string* memory) {
+        flush();
+        memory_ = memory;
+    }
     BufferedOutput(const BufferedOutput&) = delete;
     BufferedOutput& operator=(const BufferedOutput&) = delete;
 

@@ -21,16 +21,21 @@ class Window {
 public:
     Window(size_t size) : slots_(size) {}
 
-    // The next block to make, once the window has room for it; false when
-    // every block has been handed out.
-    bool take(size_t count, size_t* block) {
+    // The next block to make, once the window has room for it, with its
+    // slot's memory in bytes (empty); false when every block has been handed
+    // out. The slots keep their memory from block to block, so the window's
+    // strings are all the output held, and no thread allocates it anew
+    // (memory freed on the writing thread and taken again on the making
+    // ones would scatter over their heaps).
+    bool take(size_t count, size_t* block, std::string& bytes) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (next_ == count) return false;
         *block = next_++;
         room_.wait(lock, [&] { return *block < written_ + slots_.size(); });
+        bytes.swap(slots_[*block % slots_.size()].bytes);
         return true;
     }
-    // The block is made; its bytes are swapped for the slot's emptied ones.
+    // The block is made; its bytes go back to the slot.
     void put(size_t block, std::string& bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
         Slot& slot = slots_[block % slots_.size()];
@@ -48,7 +53,7 @@ public:
     void written(size_t block) {
         std::lock_guard<std::mutex> lock(mutex_);
         Slot& slot = slots_[block % slots_.size()];
-        std::string().swap(slot.bytes);
+        slot.bytes.clear();
         slot.ready = false;
         written_ = block + 1;
         room_.notify_all();
@@ -85,8 +90,7 @@ void RunOrderedBlocks(size_t count, int jobs, size_t ahead, const std::function<
         workers.emplace_back([&, w] {
             std::string bytes;
             size_t block;
-            while (window.take(count, &block)) {
-                bytes.clear();
+            while (window.take(count, &block, bytes)) {
                 make(static_cast<int>(w), block, bytes);
                 window.put(block, bytes);
             }

@@ -13,9 +13,9 @@ namespace kalto_calc {
 // one of them); write(block, bytes) takes each block's bytes on the
 // calling thread, blocks 0 to count - 1 in order. Workers make no block
 // more than ahead - 1 blocks after the one being written, so the memory
-// held is ahead blocks whatever the count; a block's memory goes once it is
-// written. With one job, or one block, everything runs on the calling
-// thread.
+// held is ahead blocks whatever the count: the window's ahead strings, each
+// kept from block to block. With one job, or one block, everything runs on
+// the calling thread.
 void RunOrderedBlocks(size_t count, int jobs, size_t ahead, const std::function<void(int, size_t, std::string&)>& make,
                       const std::function<void(size_t, const std::string&)>& write);
 

@@ -17,12 +17,12 @@ namespace {
 constexpr size_t kBytesInFlight = 3 << 20;
 constexpr size_t kRowBytes = 64;
 
-// A thread's evaluator and its part of the writer, into its own memory.
+// A thread's evaluator and its part of the writer, into the memory of the
+// block it makes.
 struct Worker {
     Worker(const Evaluation& e, const std::vector<PROTECTORPARTS>& parts, const RowWriter& whole)
-        : evaluator(e, parts), out(&bytes), part(whole, out) {}
+        : evaluator(e, parts), out(static_cast<std::string*>(nullptr)), part(whole, out) {}
     Evaluator evaluator;
-    std::string bytes;
     BufferedOutput out;
     RowWriter part;
 };
@@ -33,9 +33,10 @@ void RunRows(const Evaluation& e, RowWriter& writer, int jobs, bool measuring,
     const size_t methods = std::max<size_t>(1, e.methods.size());
     const size_t blocks = noises.size() * e.methods.size();
     const size_t blockBytes = std::max<size_t>(1, e.protectors->size() * kRowBytes);
-    const size_t inFlight = std::max<size_t>(2, kBytesInFlight / blockBytes);
-    const int threads =
-        static_cast<int>(std::min({static_cast<size_t>(std::max(jobs, 1)), std::max<size_t>(blocks, 1), inFlight}));
+    const int threads = static_cast<int>(std::min(static_cast<size_t>(std::max(jobs, 1)), std::max<size_t>(blocks, 1)));
+    // Every thread has a block to make, and two more wait their turn, however
+    // large the lists: fewer would leave threads idle.
+    const size_t inFlight = std::max(static_cast<size_t>(threads) + 2, kBytesInFlight / blockBytes);
 
     const std::vector<PROTECTORPARTS> parts = PrepareProtectors(e);
     std::vector<std::unique_ptr<Worker>> workers;
@@ -45,11 +46,12 @@ void RunRows(const Evaluation& e, RowWriter& writer, int jobs, bool measuring,
         blocks, threads, inFlight,
         [&](int w, size_t block, std::string& bytes) {
             Worker& worker = *workers[static_cast<size_t>(w)];
-            // Made at about its size at once: the memory of a written block goes.
-            if (worker.bytes.capacity() < blockBytes) worker.bytes.reserve(blockBytes);
+            // Straight into the block's memory, made at about a list's size
+            // the first time: the blocks in the window are all the rows held.
+            bytes.reserve(blockBytes);
+            worker.out.into(&bytes);
             worker.evaluator.list(noises[block / methods], e.methods[block % methods], worker.part);
-            worker.out.flush();
-            bytes.swap(worker.bytes);
+            worker.out.into(nullptr);
         },
         [&](size_t block, const std::string& bytes) {
             writer.rows(bytes);
