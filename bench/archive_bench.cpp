@@ -23,7 +23,7 @@
 #include "tests/archive/test_list.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/kernel/profile.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "app/kalto.h"
 #include "win16/drivers/headless/headless_driver.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 class AppTest : public ::testing::Test {
 protected:

@@ -16,7 +16,7 @@ namespace {
 class GraphDialogTest : public StepTest {
 protected:
     HWND openGraph(const char* templateName) {
-        HWND dlg = win16::createDialogFromTemplate(win16::sys().instance(), templateNamed(templateName), main,
+        HWND dlg = win16::createDialogFromTemplate(win16::kernel().instance(), templateNamed(templateName), main,
                                                    GRAFICO_DLGPROC);
         EXPECT_TRUE(dlg);
         ShowWindow(dlg, SW_SHOW);

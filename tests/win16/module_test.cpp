@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/win16/layer_test_support.h"
+#include "tests/win16/kernel_test_support.h"
 
 namespace {
 
@@ -24,15 +24,15 @@ struct NameCase {
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 
-class ModuleFileNameTest : public win16::test::LayerTest, public ::testing::WithParamInterface<NameCase> {};
+class ModuleFileNameTest : public win16::test::KernelTest, public ::testing::WithParamInterface<NameCase> {};
 
 // At most size - 1 characters and a terminator; the result is the count copied.
 TEST_P(ModuleFileNameTest, CopiesAtMostSizeMinusOne) {
     const NameCase& c = GetParam();
-    win16::sys().setModuleFileName("/opt/kalto");
+    win16::kernel().setModuleFileName("/opt/kalto");
     char buffer[16];
     std::memset(buffer, '#', sizeof buffer);
-    EXPECT_EQ(GetModuleFileName(win16::sys().instance(), buffer, c.size), static_cast<int>(std::strlen(c.expected)));
+    EXPECT_EQ(GetModuleFileName(win16::kernel().instance(), buffer, c.size), static_cast<int>(std::strlen(c.expected)));
     if (c.size > 0) {
         EXPECT_STREQ(buffer, c.expected);
     }

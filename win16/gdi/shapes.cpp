@@ -1,9 +1,9 @@
 // Filled shapes: Rectangle in the pen and brush, FillRect in a brush.
 #include <algorithm>
 
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/raster.h"
-#include "win16/system.h"
 
 using namespace win16;
 
@@ -19,7 +19,7 @@ Rect toDevice(const DeviceContext& dc, int left, int top, int right, int bottom)
 }  // namespace
 
 BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
-    GdiTables& gdi = sys().gdi();
+    GdiTables& gdi = gdiTables();
     DeviceContext* dc = gdi.dc(h);
     if (!dc) return FALSE;
     const Rect r = toDevice(*dc, left, top, right, bottom);
@@ -40,7 +40,7 @@ BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
 }
 
 int FillRect(HDC h, const RECT FAR* rc, HBRUSH brush) {
-    GdiTables& gdi = sys().gdi();
+    GdiTables& gdi = gdiTables();
     DeviceContext* dc = gdi.dc(h);
     if (!dc || !rc) return 0;
     Brush b;

@@ -11,7 +11,7 @@
 #include "win16/kernel/file_names.h"
 #include "win16/kernel/module.h"
 #include "win16/kernel/profile.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/task.h"
 
 namespace {
@@ -72,17 +72,18 @@ int main(int argc, char** argv) {
     // The dialog font is opened with the display, so that a missing one is
     // told at once, not in the middle of a paint.
     std::string error;
-    win16::System* system = win16::System::start(std::move(driver), error);
-    if (!system) {
+    const bool started = win16::System::start(std::move(driver), error);
+    if (!started) {
         std::fprintf(stderr, "Kalto: %s\n", error.c_str());
         return 255;
     }
     // The module's name as the layer spells it: a folder whose name
     // Windows-1252 lacks is reached through its alias.
     const std::string module = win16::executablePath(argv[0]);
-    system->setModuleFileName(win16::layerPath(module).value_or(module));
+    win16::kernel().setModuleFileName(win16::layerPath(module).value_or(module));
     char commandLine[] = "";
-    int code = WinMain(system->instance(), previous ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
+    int code =
+        WinMain(win16::kernel().instance(), previous ? win16::kernel().instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();
     win16::System::stop();
     return code & 0xFF;
