@@ -19,6 +19,7 @@
 #include "win16/kernel/module.h"
 #include "win16/user/internal.h"
 #include "win16/user/task.h"
+#include "win16/windows.h"
 
 namespace {
 

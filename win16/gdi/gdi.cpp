@@ -152,7 +152,7 @@ int GetStretchBltMode(HDC h) {
 
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
-    return gdiTables().sysColorBrush(index, toColor(GetSysColor(index)));
+    return gdiTables().sysColorBrush(index, toColor(gdi().systemColor(index)));
 }
 
 COLORREF SetTextColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceContext::textColor, c); }

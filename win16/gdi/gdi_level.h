@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "win16/gdi.h"
 #include "win16/running_level.h"
-#include "win16/windows.h"
 
 namespace win16 {
 

@@ -10,8 +10,8 @@ using namespace win16;
 namespace {
 
 Raster rasterOf(DeviceContext& dc) {
-    GdiTables& gdi = gdiTables();
-    return Raster(dc, gdi.surfaceOf(dc), gdi.pen(dc));
+    GdiTables& tables = gdiTables();
+    return Raster(dc, tables.surfaceOf(dc), tables.pen(dc));
 }
 
 }  // namespace

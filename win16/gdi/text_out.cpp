@@ -34,8 +34,8 @@ Point cellCorner(const Font& font, UINT align, Point at, int width) {
 }  // namespace
 
 BOOL TextOut(HDC h, int x, int y, LPCSTR s, int count) {
-    GdiTables& gdi = gdiTables();
-    DeviceContext* dc = gdi.dc(h);
+    GdiTables& tables = gdiTables();
+    DeviceContext* dc = tables.dc(h);
     if (!dc || count < 0 || (!s && count > 0)) return FALSE;
     const std::string_view text(s ? s : "", size_t(count));
     const Font& font = fontOf(*dc);
@@ -43,7 +43,7 @@ BOOL TextOut(HDC h, int x, int y, LPCSTR s, int count) {
     const Point at = dc->mapping.toDevice(fromPosition ? dc->position : Point{x, y});
     const int width = font.textWidth(text);
     const Point corner = cellCorner(font, dc->textAlign, at, width);
-    if (Surface* surface = gdi.surfaceOf(*dc)) {
+    if (Surface* surface = tables.surfaceOf(*dc)) {
         const Point p{corner.x + dc->origin.x, corner.y + dc->origin.y};
         if (dc->bkMode == OPAQUE)
             surface->fill({p.x, p.y, p.x + width, p.y + font.height()}, toColor(dc->bkColor), dc->clip);

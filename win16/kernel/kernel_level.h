@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "win16/kernel.h"
 #include "win16/running_level.h"
-#include "win16/windows.h"
 
 namespace win16 {
 

@@ -13,6 +13,7 @@
 #include "win16/kernel/profile.h"
 #include "win16/startup/system.h"
 #include "win16/user/task.h"
+#include "win16/windows.h"
 
 namespace {
 

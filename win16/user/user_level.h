@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "win16/running_level.h"
+#include "win16/user.h"
 #include "win16/user/observer.h"
-#include "win16/windows.h"
 
 namespace win16 {
 
