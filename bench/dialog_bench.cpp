@@ -37,7 +37,7 @@ class Fixture {
 public:
     Fixture() {
         std::string why;
-        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768);
         driver->open(why);
         win16::System::start(std::move(driver), why);
         std::string pattern = (std::filesystem::temp_directory_path() / "dialog-bench-XXXXXX").string();

@@ -13,7 +13,7 @@
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto d = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto d = std::make_unique<win16::HeadlessDriver>(1024, 768);
         driver = d.get();
         std::string why;
         driver->open(why);

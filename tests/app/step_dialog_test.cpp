@@ -35,7 +35,7 @@ protected:
 TEST_P(CenterWindowTest, CentresOnTheWholeScreen) {
     const CenterCase& c = GetParam();
     std::string why;
-    ASSERT_TRUE(win16::System::start(std::make_unique<win16::HeadlessDriver>(c.screenW, c.screenH, false), why)) << why;
+    ASSERT_TRUE(win16::System::start(std::make_unique<win16::HeadlessDriver>(c.screenW, c.screenH), why)) << why;
     HWND h = popup(PlainProc, 0, c.width, c.height);
     CenterWindow(h);
     RECT r;

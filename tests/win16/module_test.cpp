@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -23,6 +24,8 @@ struct NameCase {
     const char* expected;
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class OtherInstanceTest : public win16::test::KernelTest {};
 
 class ModuleFileNameTest : public win16::test::KernelTest, public ::testing::WithParamInterface<NameCase> {};
 
@@ -44,5 +47,21 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ModuleFileNameTest,
                                            NameCase{"CutByOne", 10, "/opt/kalt"}, NameCase{"OnlyTerminator", 1, ""},
                                            NameCase{"NoRoom", 0, ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The other running copy: none until one is given; a pretended one answers
+// as told and records the request to come forward.
+TEST_F(OtherInstanceTest, PretendedCopyAnswersAndRecordsTheRaise) {
+    EXPECT_FALSE(win16::kernel().previousInstance());
+    EXPECT_FALSE(win16::kernel().raisePreviousInstance());
+    for (bool previous : {false, true}) {
+        auto pretended = std::make_unique<win16::PretendedInstance>(previous);
+        const win16::PretendedInstance& copy = *pretended;
+        win16::kernel().setOtherInstance(std::move(pretended));
+        EXPECT_EQ(win16::kernel().previousInstance(), previous);
+        EXPECT_FALSE(copy.raised());
+        EXPECT_EQ(win16::kernel().raisePreviousInstance(), previous);
+        EXPECT_TRUE(copy.raised());
+    }
+}
 
 }  // namespace

@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
     }
     std::istream& in = o.script.empty() ? std::cin : file;
 
-    auto owned = std::make_unique<win16::HeadlessDriver>(o.width, o.height, o.previousInstance);
+    auto owned = std::make_unique<win16::HeadlessDriver>(o.width, o.height);
     win16::HeadlessDriver& driver = *owned;
     std::string why;
     driver.open(why);
@@ -272,6 +272,8 @@ int main(int argc, char** argv) {
         return 255;
     }
     win16::kernel().setModuleFileName(win16::layerPath(o.module).value_or(o.module));
+    // Another copy of the program "runs" when the script says so.
+    win16::kernel().setOtherInstance(std::make_unique<win16::PretendedInstance>(o.previousInstance));
     drive::Transcript transcript(&driver);
     win16::user().setObserver(&transcript);
     Runner runner(driver, transcript, in);

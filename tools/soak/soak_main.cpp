@@ -245,7 +245,7 @@ private:
     std::error_code ignored;
     fs::remove(dir / "kalto.db", ignored);
     if (!o.dataFile.empty()) fs::copy_file(o.dataFile, dir / "kalto.db", ignored);
-    auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+    auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768);
     win16::HeadlessDriver& driver = *owned;
     std::string why;
     driver.open(why);

@@ -1,6 +1,7 @@
 #include "win16/kernel/kernel_level.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 #include "win16/kernel/far_pointers.h"
@@ -10,10 +11,9 @@
 namespace win16 {
 namespace {
 
-uint32_t machineTicks() {
+uint64_t machineTicks() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
-    // Wraps after 49.7 days, as GetTickCount does.
-    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+    return uint64_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 }  // namespace
@@ -22,12 +22,14 @@ Kernel::Kernel()
     : profiles_(std::make_unique<ProfileStore>()),
       farPointers_(std::make_unique<FarPointerTable>()),
       globalHeap_(std::make_unique<GlobalHeap>()),
-      ticks_(machineTicks) {}
+      ticks_(machineTicks),
+      clock_([this] { return ticks_(); },
+             [](uint64_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }) {}
 
 Kernel::~Kernel() = default;
 
-void Kernel::setTickSource(std::function<uint32_t()> source) {
-    ticks_ = source ? std::move(source) : std::function<uint32_t()>(machineTicks);
+void Kernel::setTickSource(std::function<uint64_t()> source) {
+    ticks_ = source ? std::move(source) : std::function<uint64_t()>(machineTicks);
 }
 
 ProfileStore& profileStore() { return kernel().profiles(); }

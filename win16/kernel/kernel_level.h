@@ -1,5 +1,6 @@
 // KERNEL, the bottom level of the layer: the profile files, the module (its
-// file name and instance), the global heap, the far pointers and the clock.
+// file name, its instance and the program's other running copy), the global
+// heap, the far pointers and the clock.
 // It needs no display and no font, so a program that only reads and writes
 // profile files starts this level alone.
 #pragma once
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "win16/kernel.h"
+#include "win16/kernel/other_instance.h"
+#include "win16/kernel/polled_clock.h"
 #include "win16/running_level.h"
 
 namespace win16 {
@@ -41,11 +44,20 @@ public:
     void setModuleFileName(std::string name) { moduleFileName_ = std::move(name); }
     HINSTANCE instance() const { return kInstance; }
 
-    // GetTickCount's milliseconds. A monotonic clock of the machine until a
-    // higher level gives its own (USER gives the display's, whose clock a
-    // headless run makes virtual); an empty source gives the machine's back.
-    uint32_t tickCount() { return ticks_(); }
-    void setTickSource(std::function<uint32_t()> source);
+    // The other running copy of the program; none until the start-up (or a
+    // test) gives one.
+    bool previousInstance() const { return other_ && other_->running(); }
+    bool raisePreviousInstance() { return other_ && other_->raise(); }
+    void setOtherInstance(std::unique_ptr<OtherInstance> other) { other_ = std::move(other); }
+
+    // GetTickCount's milliseconds, cheap to poll (polled_clock.h). From a
+    // monotonic clock of the machine until a higher level gives its own
+    // (USER gives the display's, whose clock a headless run makes virtual);
+    // an empty source gives the machine's back.
+    uint32_t tickCount() { return clock_.tickCount(); }
+    void setTickSource(std::function<uint64_t()> source);
+    // Input came: a wait by polling the clock starts again from its next read.
+    void inputArrived() { clock_.inputArrived(); }
 
 private:
     static constexpr HINSTANCE kInstance = 0x1234;
@@ -54,7 +66,9 @@ private:
     std::unique_ptr<FarPointerTable> farPointers_;
     std::unique_ptr<GlobalHeap> globalHeap_;
     std::string moduleFileName_;
-    std::function<uint32_t()> ticks_;
+    std::unique_ptr<OtherInstance> other_;
+    std::function<uint64_t()> ticks_;
+    PolledClock clock_;
 };
 
 inline Kernel& kernel() { return Kernel::get(); }

@@ -20,6 +20,9 @@ bool System::start(std::unique_ptr<Driver> driver, std::string& error) {
 }
 
 void System::stop() {
+    // The other instance's lock answers on a thread of its own, which wakes
+    // the driver: it goes before the driver does.
+    if (Kernel::running()) kernel().setOtherInstance(nullptr);
     User::stop();
     Gdi::stop();
     Kernel::stop();

@@ -387,6 +387,7 @@ void Input::wheel(const InputEvent& ev) {
 
 void Input::process(const InputEvent& ev) {
     User& s = user();
+    kernel().inputArrived();
     switch (ev.kind) {
         // While another application is active the keyboard is its own: a key
         // that arrives all the same reaches no window of ours.

@@ -442,7 +442,7 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
         return h;
     }
     // The main window of another running instance stands behind a proxy.
-    if (user().driver().previousInstance()) {
+    if (kernel().previousInstance()) {
         for (HWND h : user().windows().zorder())
             if (Window* w = win(h); w && w->remote) return h;
         auto proxy = std::make_unique<Window>();
@@ -459,7 +459,7 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
 BOOL BringWindowToTop(HWND h) {
     Window* w = win(h);
     if (!w) return FALSE;
-    if (w->remote) return user().driver().raiseOtherInstance() ? TRUE : FALSE;
+    if (w->remote) return kernel().raisePreviousInstance() ? TRUE : FALSE;
     Window& top = topLevel(*w);
     user().windows().raise(top.handle);
     if (top.style & WS_VISIBLE) {
