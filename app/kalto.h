@@ -2,19 +2,13 @@
  * every step dialog shares. */
 #pragma once
 
+#include "app/step_ids.h"
+#include "app/steps.h"
 #include "app/wizard_state.h"
 #include "win16/windows.h"
 
 /* Posted to the main window with the number of the step to show next. */
 #define WM_GOTOSTEP (WM_USER + 114)
-
-#define STEP_COUNT 12
-
-/* The common buttons of every step dialog. */
-#define IDC_ANNULLA 2
-#define IDC_AVANTI 3
-#define IDC_INDIETRO 4
-#define IDC_HELP 1025
 
 #define HELP_FILE "kalto.hlp"
 #define KALTO_VERSION "1.0"
@@ -67,17 +61,3 @@ typedef struct tagSTEPROW {
 } STEPROW;
 
 extern const STEPROW StepTable[STEP_COUNT + 1];
-
-BOOL CALLBACK SCELTA_1_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SCELTA_2_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SCELTA_4_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK OPTIONSDLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SNR_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SNRCORRETTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK BDO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK C_HML_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK M_HML_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL CALLBACK SELECT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "app/kalto.h"
+#include "archive/archive.h"
 #include "report/report_file.h"
 
 #define MAIN_CLASS "varne_window_class"
@@ -163,11 +164,11 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpszCmdLi
      * user's own copy, where the program's folder may not be written. */
     GetProfileFileInUse(szPath, szInUse, sizeof(szInUse));
     RemoveLeftTemporaries(szInUse);
-    wizard.actionLevel = (double)(WORD)GetPrivateProfileInt("SETTINGS", "Lact", 85, szPath);
+    wizard.actionLevel = ReadActionLevel(szPath);
     TellUnreadableDataFile(hwnd, szPath);
 
     hHelpKeyHook = SetWindowsHookEx(WH_MSGFILTER, HelpKeyFilter, hInstance, 0);
-    PostMessage(hwnd, WM_GOTOSTEP, 1, 0L);
+    PostMessage(hwnd, WM_GOTOSTEP, STEP_HARSH_CONDITIONS, 0L);
     while (GetMessage(&msg, 0, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -1,8 +1,5 @@
 /* The numeric fields of the method steps and of the archive: the check of
  * their characters, and the reading of their values. */
-#include <stdlib.h>
-#include <string.h>
-
 #include "app/kalto.h"
 
 /* A field counts by its first 7 characters, read into a buffer of 8. */
@@ -55,17 +52,6 @@ WORD CheckNumericField(HWND hwndEdit) {
     SetFocus(hwndEdit);
     SendMessage(hwndEdit, EM_SETSEL, 0, MAKELONG(i, i));
     return 0;
-}
-
-/* atof reads up to the first character that cannot go on with a number:
- * "12 5" is 12, "1.2.3" is 1.2, and "." or blanks alone are 0. */
-double LevelFieldValue(LPCSTR lpszText) {
-    char szText[FIELD_TEXT_LEN];
-    size_t n = strnlen(lpszText, sizeof(szText) - 1);
-
-    memcpy(szText, lpszText, n);
-    szText[n] = '\0';
-    return atof(szText);
 }
 
 double ReadLevelField(HWND hDlg, int id) {

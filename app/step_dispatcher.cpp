@@ -2,6 +2,10 @@
 #include <stdio.h>
 
 #include "app/kalto.h"
+#include "archive/select_dialog.h"
+#include "calc/method_steps.h"
+#include "wizard/result_step.h"
+#include "wizard/wizard_steps.h"
 
 const STEPROW StepTable[STEP_COUNT + 1] = {
     {NULL, NULL, 0},

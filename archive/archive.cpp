@@ -10,11 +10,8 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "archive/archive_ids.h"
+#include "archive/data_file_keys.h"
 
-#define INDEX_SECTION "NOMEDPI"
-#define SETTINGS_SECTION "SETTINGS"
-#define LAST_KEY "Ultimo"
 /* An index number as decimal text, terminator included. */
 #define NUMBER_TEXT_LEN 8
 /* Room for a text that a rename carries to the new section: a longer text
@@ -63,11 +60,15 @@ BOOL LastIndexBeyond(LPCSTR lpszText) {
     return FALSE;
 }
 
+int GetLastIndexText(LPCSTR lpszPath, LPSTR lpszText, int cbText) {
+    return GetPrivateProfileString(INDEX_SECTION, LAST_KEY, "", lpszText, cbText, lpszPath);
+}
+
 static WORD LastIndex(LPCSTR lpszPath, BOOL* lpbBeyond) {
     char szText[LAST_TEXT_LEN];
     BOOL bBeyond;
 
-    GetPrivateProfileString(INDEX_SECTION, LAST_KEY, "", szText, sizeof(szText), lpszPath);
+    GetLastIndexText(lpszPath, szText, sizeof(szText));
     bBeyond = LastIndexBeyond(szText);
     if (lpbBeyond) *lpbBeyond = bBeyond;
     if (bBeyond) return LAST_INDEX;
@@ -96,82 +97,56 @@ void FormatWriteFailure(LPSTR lpszText, int cbText, LPCSTR lpszWhat, LPCSTR lpsz
         snprintf(lpszText, (size_t)cbText, "%s Impossibile scrivere in %s.", lpszWhat, szInUse);
 }
 
-int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext) {
+int ForEachIndexEntry(LPCSTR lpszPath, LPSTR lpszEntry, int cbEntry,
+                      void (*lpfnEntry)(LPCSTR lpszEntry, int nLength, void* lpContext), void* lpContext) {
     char szKey[NUMBER_TEXT_LEN];
-    char szName[PROTECTOR_NAME_LEN + 1];
     WORD n;
     DWORD i; /* 32 bits, so that Ultimo 65535 ends the loop */
-    int count = 0;
+    int length, count = 0;
 
     n = LastIndex(lpszPath, NULL);
     for (i = 1; i <= n; i++) {
         snprintf(szKey, sizeof(szKey), "%u", (unsigned)i);
-        if (GetPrivateProfileString(INDEX_SECTION, szKey, "", szName, sizeof(szName), lpszPath) > 0) {
-            lpfnName(szName, lpContext);
+        length = GetPrivateProfileString(INDEX_SECTION, szKey, "", lpszEntry, cbEntry, lpszPath);
+        if (length > 0) {
+            lpfnEntry(lpszEntry, length, lpContext);
             count++;
         }
     }
     return count;
 }
 
-/* The list takes at most 32767 names (its indices are signed 16-bit
- * numbers); the rest stay in the file, and the user hears so once a run. */
-#define LIST_FULL_TEXT                                                                                              \
-    "L'archivio contiene %d DPI, più dei %d che la lista può mostrare: sono elencati i primi %d dell'indice. "_cp \
-    "Gli altri restano nel file, ma non si possono scegliere dalla lista."_cp
-#define LIST_FULL_LEN 256
+typedef struct tagNAMECALL {
+    void (*lpfnName)(LPCSTR lpszName, void* lpContext);
+    void* lpContext;
+} NAMECALL;
 
-typedef struct tagLISTFILL {
-    HWND hDlg;
-    int nListed;
-    BOOL bFull; /* the list refused a name */
-} LISTFILL;
+static void CallWithName(LPCSTR lpszEntry, int nLength, void* lpContext) {
+    const NAMECALL* lpCall = (const NAMECALL*)lpContext;
 
-static void AddToList(LPCSTR lpszName, void* lpContext) {
-    LISTFILL* lpFill = (LISTFILL*)lpContext;
-    LRESULT result = SendDlgItemMessage(lpFill->hDlg, IDC_PROTECTOR_LIST, CB_ADDSTRING, 0, FarPtr(lpszName));
-
-    if (result == CB_ERR || result == CB_ERRSPACE)
-        lpFill->bFull = TRUE;
-    else
-        lpFill->nListed++;
+    (void)nLength;
+    lpCall->lpfnName(lpszEntry, lpCall->lpContext);
 }
 
-static void TellListFull(const LISTFILL* lpFill, int nNames) {
-    static BOOL bTold = FALSE;
-    char szText[LIST_FULL_LEN];
+int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext) {
+    char szName[PROTECTOR_NAME_LEN + 1];
+    NAMECALL call;
 
-    if (bTold || !lpFill->bFull) return;
-    bTold = TRUE;
-    snprintf(szText, sizeof(szText), LIST_FULL_TEXT, nNames, lpFill->nListed, lpFill->nListed);
-    MessageBox(lpFill->hDlg, szText, ARCHIVE_INDEX_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+    call.lpfnName = lpfnName;
+    call.lpContext = lpContext;
+    return ForEachIndexEntry(lpszPath, szName, sizeof(szName), CallWithName, &call);
 }
 
-/* The user hears once a run that the list stops at 65535, so that the
- * protectors past it are not lost without a word: they stay in the file. */
-static void TellIndexBeyond(HWND hDlg, LPCSTR lpszPath) {
-    static BOOL bTold = FALSE;
-    char szLast[LAST_TEXT_LEN];
-    char szText[ARCHIVE_INDEX_BEYOND_LEN];
-
-    if (bTold || !ArchiveIndexBeyond(lpszPath)) return;
-    bTold = TRUE;
-    GetPrivateProfileString(INDEX_SECTION, LAST_KEY, "", szLast, sizeof(szLast), lpszPath);
-    snprintf(szText, sizeof(szText), ARCHIVE_INDEX_BEYOND_TEXT, szLast);
-    MessageBox(hDlg, szText, ARCHIVE_INDEX_CAPTION, MB_OK | MB_ICONEXCLAMATION);
+double ReadActionLevel(LPCSTR lpszPath) {
+    return (double)(WORD)GetPrivateProfileInt(SETTINGS_SECTION, ACTION_LEVEL_KEY, DEFAULT_ACTION_LEVEL, lpszPath);
 }
 
-void FillProtectorList(HWND hDlg, LPCSTR lpszPath) {
-    LISTFILL fill;
-    int nNames;
+/* The integer part, as the options dialog offers whole levels. */
+BOOL WriteActionLevel(double actionLevel, LPCSTR lpszPath) {
+    char szLevel[NUMBER_TEXT_LEN];
 
-    fill.hDlg = hDlg;
-    fill.nListed = 0;
-    fill.bFull = FALSE;
-    SendDlgItemMessage(hDlg, IDC_PROTECTOR_LIST, CB_RESETCONTENT, 0, 0);
-    nNames = ForEachProtectorName(lpszPath, AddToList, &fill);
-    TellIndexBeyond(hDlg, lpszPath);
-    TellListFull(&fill, nNames);
+    snprintf(szLevel, sizeof(szLevel), "%d", (int)actionLevel);
+    return WritePrivateProfileString(SETTINGS_SECTION, ACTION_LEVEL_KEY, szLevel, lpszPath);
 }
 
 double ArchiveValueAsRead(LPCSTR lpszValueText) {
@@ -444,7 +419,9 @@ BOOL ReplaceProtector(LPCSTR lpszOldName, LPCSTR lpszNewName, LPCSTR lpszValues[
     if (i == 0) return TRUE;
     /* The dialog refuses both with a box before it gets here. */
     if (!ProtectorNameStorable(lpszNewName)) return FALSE;
-    j = FindProtectorIndex(lpszNewName, lpszPath);
+    /* A change that keeps the name needs no second pass over the index: the
+     * lowest number holding it is i. */
+    j = strcmp(lpszOldName, lpszNewName) == 0 ? i : FindProtectorIndex(lpszNewName, lpszPath);
     if (j != 0 && j != i) return FALSE;
 
     snprintf(szNumber, sizeof(szNumber), "%u", (unsigned)i);

@@ -1,6 +1,8 @@
-/* The protector archive in the data file: the index of names under NOMEDPI,
- * one section per protector with its eleven value texts, and the operations
- * that the archive dialog calls on it. */
+/* The protector archive in the data file: the index of names, one section
+ * per protector with its eleven value texts, the default action level, and
+ * the operations on them. Only the profile functions of KERNEL are called
+ * here (no window, no dialog), so kalto-calc reads the file through the
+ * same code as the program. */
 #pragma once
 
 #include "app/kalto.h"
@@ -46,8 +48,15 @@ extern LPCSTR const ProtectorKeys[PROTECTOR_VALUES];
 /* The data file's path while the archive dialog is open. */
 extern char archivePath[DATA_PATH_LEN];
 
-/* Calls lpfnName for each name of the index, in the order of its numbers;
- * returns how many there were. */
+/* Calls lpfnEntry for each entry of the index, in the order of its numbers,
+ * with the entry as read into lpszEntry (cbEntry bytes with the terminator)
+ * and its length; a hole or an empty entry is passed over. Returns how many
+ * there were. The archive reads PROTECTOR_NAME_LEN characters of an entry:
+ * a larger buffer tells an entry that it cuts. */
+int ForEachIndexEntry(LPCSTR lpszPath, LPSTR lpszEntry, int cbEntry,
+                      void (*lpfnEntry)(LPCSTR lpszEntry, int nLength, void* lpContext), void* lpContext);
+/* Calls lpfnName for each name of the index (the entry as the archive reads
+ * it), in the order of its numbers; returns how many there were. */
 int ForEachProtectorName(LPCSTR lpszPath, void (*lpfnName)(LPCSTR lpszName, void* lpContext), void* lpContext);
 /* The protector's values as a method step reads them after it was taken
  * from the archive: each value text through ArchiveValueAsRead; a missing
@@ -59,8 +68,18 @@ void ReadArchiveProtector(LPCSTR lpszName, ProtectorRecord* lpRecord, LPCSTR lps
  * back, so 12.34 in the file is 12.3 in the step. */
 double ArchiveValueAsRead(LPCSTR lpszValueText);
 
+/* The default action level as the start-up reads it: DEFAULT_ACTION_LEVEL
+ * without one, its 16 bits taken as unsigned. */
+double ReadActionLevel(LPCSTR lpszPath);
+/* Stores the action level's integer part as the default of later starts;
+ * FALSE when the file could not be written. */
+BOOL WriteActionLevel(double actionLevel, LPCSTR lpszPath);
+
 /* Ultimo as text: room for more digits than a 16-bit number has. */
 #define LAST_TEXT_LEN 32
+/* The index's Ultimo as the file holds it (blanks trimmed), "" without one;
+ * returns its length. */
+int GetLastIndexText(LPCSTR lpszPath, LPSTR lpszText, int cbText);
 /* TRUE when the text of an Ultimo (as the profile functions read it, blanks
  * trimmed) is a number past 65535, which GetPrivateProfileInt would give
  * back wrapped to 16 bits (100000 as 34464). */
@@ -75,9 +94,6 @@ BOOL ArchiveIndexFull(LPCSTR lpszPath);
  * layer gives for the last failed profile write. */
 void FormatWriteFailure(LPSTR lpszText, int cbText, LPCSTR lpszWhat, LPCSTR lpszPath);
 
-/* Fills the list (IDC_PROTECTOR_LIST) of hDlg with the names of the index;
- * the first time in a run that the index goes past 65535, says so in a box. */
-void FillProtectorList(HWND hDlg, LPCSTR lpszPath);
 /* The lowest index number that holds the name (letters A to Z compared
  * without case), or 0. */
 WORD FindProtectorIndex(LPCSTR lpszName, LPCSTR lpszPath);

@@ -7,6 +7,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_ids.h"
+#include "archive/protector_list.h"
 #include "archive/select_dialog.h"
 #include "archive/select_ids.h"
 
@@ -179,7 +180,7 @@ static void TakeForm(HWND hDlg) {
 
     if (!ReadCompleteForm(hDlg, &record)) return;
     wizard.selectedProtector = record;
-    GoToStep(hDlg, 4);
+    GoToStep(hDlg, STEP_NOISE_DATA);
 }
 
 BOOL CALLBACK SELECT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -205,12 +206,12 @@ BOOL CALLBACK SELECT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
 
                 case IDC_AVANTI: TakeForm(hDlg); return TRUE;
 
-                case IDC_INDIETRO: GoToStep(hDlg, 3); return TRUE;
+                case IDC_INDIETRO: GoToStep(hDlg, STEP_PROTECTOR_TYPES); return TRUE;
             }
             /* A value field is checked as it is left; the name field is not. */
             if (IsValueField(wParam))
                 return HIWORD(lParam) == EN_KILLFOCUS ? (BOOL)CheckNumericField((HWND)LOWORD(lParam)) : FALSE;
             break;
     }
-    return StepDefault(hDlg, message, wParam, 12);
+    return StepDefault(hDlg, message, wParam, STEP_ARCHIVE);
 }

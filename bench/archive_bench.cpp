@@ -19,6 +19,7 @@
 #include <string>
 
 #include "archive/archive.h"
+#include "archive/protector_list.h"
 #include "bench/archive_file.h"
 #include "tests/archive/test_list.h"
 #include "win16/drivers/headless/headless_driver.h"

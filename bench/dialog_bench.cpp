@@ -16,9 +16,9 @@
 
 #include "app/kalto.h"
 #include "archive/archive_ids.h"
-#include "archive/compare_dialog.h"
-#include "archive/compare_ids.h"
 #include "bench/archive_file.h"
+#include "report/compare_dialog.h"
+#include "report/compare_ids.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/kernel/profile.h"
 #include "win16/resources.h"

@@ -107,8 +107,14 @@ int NoiseClassOfLevels(double laeq, double lceq);
  * one: range i holds the levels above *low up to *high (included), with
  * -HUGE_VAL and HUGE_VAL at the open ends, and RatingWord gives them its
  * word, which is returned. */
-#define RATING_RANGES 5
+#define RATING_RANGES RATINGS
 LPCSTR RatingRange(int range, double actionLevel, double* low, double* high);
+
+/* The range of the rating that holds the comparison's rank (0 the best
+ * suited), and the level in the middle of the best suited range, from which
+ * the comparison measures a level's distance within its rank. */
+int RatingOfRank(int rank);
+double RatingBestLevel(double actionLevel);
 
 /* The method's name as the program writes it ("SNR", "Metodo HML", ...). */
 LPCSTR MethodName(CalcMethod method);

@@ -162,32 +162,24 @@ void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPA
     FinishRow(method, noise, noiseParts, p, protectorParts, status, actionLevel, index, row);
 }
 
-/* The place of a row's range in the order, best first: the ranges drawn by
- * the same comparisons as RatingWord's, so that a row's place and its word
- * never disagree. */
+/* The place of a row's range in the order, best first: the rating's own
+ * ranges and ranks, so that a row's place and its word never disagree. */
 int ComparisonRank(const COMPARISONROW* row, double actionLevel) {
-    double l = row->earLevel;
-
     switch (row->status) {
         case CMP_NOT_EVALUABLE: return 5;
         case CMP_TOO_LOW: return 6;
         case CMP_INVALID_DATA: return 7;
         case CMP_MISSING_DATA: return 8;
     }
-    if (l > actionLevel) return 4;        /* insufficient */
-    if (l > actionLevel - 5.0) return 1;  /* acceptable, just under the action level */
-    if (l > actionLevel - 10.0) return 0; /* good */
-    if (l > actionLevel - 15.0) return 2; /* acceptable, 10 to 15 dB under it */
-    return 3;                             /* too high a protection */
+    return Ratings[RatingOf(row->earLevel, actionLevel)].rank;
 }
 
-/* A level in the middle of each rated rank, from the rank's own bounds. */
-static const double RankLevelBelowAction[COMPARISON_RATED_RANKS] = {7.5, 2.5, 12.5, 20.0, -5.0};
 static const int RankStatus[COMPARISON_RANKS - COMPARISON_RATED_RANKS] = {CMP_NOT_EVALUABLE, CMP_TOO_LOW,
                                                                           CMP_INVALID_DATA, CMP_MISSING_DATA};
 
 LPCSTR ComparisonRankWord(int rank, double actionLevel) {
-    if (rank < COMPARISON_RATED_RANKS) return RatingWord(actionLevel - RankLevelBelowAction[rank], actionLevel);
+    (void)actionLevel;
+    if (rank < COMPARISON_RATED_RANKS) return Ratings[RatingOfRank(rank)].lpszWord;
     return StatusWords[RankStatus[rank - COMPARISON_RATED_RANKS]];
 }
 
@@ -199,18 +191,21 @@ BOOL ComparisonRowSuits(const COMPARISONROW* row, double actionLevel) {
  * over here, one for each thread, since kalto-calc sorts on several at once. */
 static thread_local double SortActionLevel;
 
+COMPARISONKEY ComparisonSortKey(const COMPARISONROW* row, double actionLevel) {
+    COMPARISONKEY key;
+
+    key.rank = ComparisonRank(row, actionLevel);
+    key.distance = row->status == CMP_RATED ? fabs(row->earLevel - RatingBestLevel(actionLevel)) : 0.0;
+    return key;
+}
+
 static int CompareRows(const void* a, const void* b) {
     const COMPARISONROW* x = (const COMPARISONROW*)a;
     const COMPARISONROW* y = (const COMPARISONROW*)b;
-    int rx = ComparisonRank(x, SortActionLevel), ry = ComparisonRank(y, SortActionLevel);
-    double dx, dy;
+    COMPARISONKEY kx = ComparisonSortKey(x, SortActionLevel), ky = ComparisonSortKey(y, SortActionLevel);
 
-    if (rx != ry) return rx < ry ? -1 : 1;
-    if (x->status == CMP_RATED) {
-        dx = fabs(x->earLevel - (SortActionLevel - 7.5));
-        dy = fabs(y->earLevel - (SortActionLevel - 7.5));
-        if (dx != dy) return dx < dy ? -1 : 1;
-    }
+    if (ComparisonKeyBefore(&kx, &ky)) return -1;
+    if (ComparisonKeyBefore(&ky, &kx)) return 1;
     return x->index < y->index ? -1 : x->index > y->index;
 }
 

@@ -77,19 +77,35 @@ void EvaluatePrepared(CalcMethod method, const NOISERECORD* noise, const NOISEPA
 
 /* Orders the rows from the best suited: good, then acceptable just under the
  * action level, acceptable 10 to 15 dB under it, too high a protection,
- * insufficient; within each by the distance of the level from the action
- * level - 7.5 dB, then in the order they were evaluated. Then the rows
+ * insufficient; within each by the distance of the level from the middle
+ * of the good range (RatingBestLevel), then in the order they were evaluated. Then the rows
  * without a level: those the method cannot judge, those whose total is too
  * low, those with invalid data and last those that lack data (the order in
  * which the step would stop them, the characters before the zeros). */
 void SortComparison(COMPARISONROW* rows, int count, double actionLevel);
+
+/* What SortComparison orders a row by, but for its place in the list: a
+ * stable sort of the rows, in the order they were evaluated (the archive's),
+ * by this key gives SortComparison's order exactly. The rank, then for a
+ * rated row the distance of its level from the action level - 7.5 dB; rows
+ * of an equal key keep the archive's order. Levels are whole decibels, so a
+ * list of thousands of rows has a few dozen keys. */
+typedef struct tagCOMPARISONKEY {
+    double distance; /* 0 for a row without a level */
+    int rank;        /* ComparisonRank */
+} COMPARISONKEY;
+COMPARISONKEY ComparisonSortKey(const COMPARISONROW* row, double actionLevel);
+/* TRUE when a row of key a goes before one of key b whatever their places. */
+static inline BOOL ComparisonKeyBefore(const COMPARISONKEY* a, const COMPARISONKEY* b) {
+    return a->rank < b->rank || (a->rank == b->rank && a->distance < b->distance);
+}
 
 /* The place of a row's group in that order, 0 the best: COMPARISON_RANKS
  * of them, the rated ones first (good, acceptable just under the action
  * level, acceptable 10 to 15 dB under it, too high, insufficient), then
  * the rows without a level in the order above. */
 #define COMPARISON_RANKS 9
-#define COMPARISON_RATED_RANKS 5
+#define COMPARISON_RATED_RANKS RATINGS
 int ComparisonRank(const COMPARISONROW* row, double actionLevel);
 
 /* The word every row of a rank shows. */

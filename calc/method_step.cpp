@@ -78,7 +78,7 @@ static void Compute(const METHODSTEP* lpStep, HWND hDlg) {
     if (!lpStep->calculate(hDlg, values, &earLevel)) return;
     KeepInputs(lpStep, hDlg, values);
     wizard.earLevel = earLevel;
-    GoToStep(hDlg, 11);
+    GoToStep(hDlg, STEP_RESULT);
 }
 
 BOOL MethodStepProc(const METHODSTEP* lpStep, HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,7 +93,7 @@ BOOL MethodStepProc(const METHODSTEP* lpStep, HWND hDlg, UINT message, WPARAM wP
             switch (wParam) {
                 case IDC_AVANTI: Compute(lpStep, hDlg); return TRUE;
 
-                case IDC_INDIETRO: GoToStep(hDlg, 5); return TRUE;
+                case IDC_INDIETRO: GoToStep(hDlg, STEP_METHOD_CHOICE); return TRUE;
             }
             /* A field that loses the focus is checked at once. */
             if (FieldIndex(lpStep, wParam) >= 0)

@@ -1,5 +1,6 @@
 /* Steps 6 to 10: each method step is its table and its arithmetic; the
  * handling they share is MethodStepProc. */
+#include "calc/method_steps.h"
 #include "calc/calc.h"
 #include "calc/method_ids.h"
 #include "calc/method_step.h"
@@ -13,16 +14,16 @@ static BOOL SnrCalc(HWND hDlg, const double* values, double* earLevel) {
 }
 
 static const METHODSTEP snrStep = {
-    6,
-    2,
-    {IDC_LCEQ_FIELD, IDC_SNR_FIELD},
-    {1, 0},
-    1,
-    {{IDC_SNR_FIELD, PV_SNR}},
-    1,
-    {{IDC_LCEQ_FIELD, NV_LCEQ}},
-    NULL,
-    SnrCalc,
+    .step = STEP_SNR,
+    .fieldCount = 2,
+    .fields = {IDC_LCEQ_FIELD, IDC_SNR_FIELD},
+    .zeroOrder = {1, 0},
+    .archiveCount = 1,
+    .archive = {{.id = IDC_SNR_FIELD, .value = PV_SNR}},
+    .noiseCount = 1,
+    .noise = {{.id = IDC_LCEQ_FIELD, .value = NV_LCEQ}},
+    .setUp = NULL,
+    .calculate = SnrCalc,
 };
 
 BOOL CALLBACK SNR_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -38,16 +39,16 @@ static BOOL SnrCorrectedCalc(HWND hDlg, const double* values, double* earLevel) 
 }
 
 static const METHODSTEP snrCorrectedStep = {
-    7,
-    2,
-    {IDC_LAEQ_FIELD, IDC_SNR_FIELD},
-    {1, 0},
-    1,
-    {{IDC_SNR_FIELD, PV_SNR}},
-    1,
-    {{IDC_LAEQ_FIELD, NV_LAEQ}},
-    NULL,
-    SnrCorrectedCalc,
+    .step = STEP_SNR_CORRECTED,
+    .fieldCount = 2,
+    .fields = {IDC_LAEQ_FIELD, IDC_SNR_FIELD},
+    .zeroOrder = {1, 0},
+    .archiveCount = 1,
+    .archive = {{.id = IDC_SNR_FIELD, .value = PV_SNR}},
+    .noiseCount = 1,
+    .noise = {{.id = IDC_LAEQ_FIELD, .value = NV_LAEQ}},
+    .setUp = NULL,
+    .calculate = SnrCorrectedCalc,
 };
 
 BOOL CALLBACK SNRCORRETTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,30 +75,30 @@ static BOOL OctaveBandCalc(HWND hDlg, const double* values, double* earLevel) {
 }
 
 static const METHODSTEP octaveBandStep = {
-    8,
-    2 * PROTECTOR_BANDS,
-    {IDC_NOISE_BAND0, IDC_NOISE_BAND0 + 1, IDC_NOISE_BAND0 + 2, IDC_NOISE_BAND0 + 3, IDC_NOISE_BAND0 + 4,
-     IDC_NOISE_BAND0 + 5, IDC_NOISE_BAND0 + 6, IDC_ATTEN_BAND0, IDC_ATTEN_BAND0 + 1, IDC_ATTEN_BAND0 + 2,
-     IDC_ATTEN_BAND0 + 3, IDC_ATTEN_BAND0 + 4, IDC_ATTEN_BAND0 + 5, IDC_ATTEN_BAND0 + 6},
-    {7, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6},
-    PROTECTOR_BANDS,
-    {{IDC_ATTEN_BAND0, PV_BAND0},
-     {IDC_ATTEN_BAND0 + 1, (PROTECTORVALUE)(PV_BAND0 + 1)},
-     {IDC_ATTEN_BAND0 + 2, (PROTECTORVALUE)(PV_BAND0 + 2)},
-     {IDC_ATTEN_BAND0 + 3, (PROTECTORVALUE)(PV_BAND0 + 3)},
-     {IDC_ATTEN_BAND0 + 4, (PROTECTORVALUE)(PV_BAND0 + 4)},
-     {IDC_ATTEN_BAND0 + 5, (PROTECTORVALUE)(PV_BAND0 + 5)},
-     {IDC_ATTEN_BAND0 + 6, (PROTECTORVALUE)(PV_BAND0 + 6)}},
-    PROTECTOR_BANDS,
-    {{IDC_NOISE_BAND0, NV_BAND0},
-     {IDC_NOISE_BAND0 + 1, (NOISEVALUE)(NV_BAND0 + 1)},
-     {IDC_NOISE_BAND0 + 2, (NOISEVALUE)(NV_BAND0 + 2)},
-     {IDC_NOISE_BAND0 + 3, (NOISEVALUE)(NV_BAND0 + 3)},
-     {IDC_NOISE_BAND0 + 4, (NOISEVALUE)(NV_BAND0 + 4)},
-     {IDC_NOISE_BAND0 + 5, (NOISEVALUE)(NV_BAND0 + 5)},
-     {IDC_NOISE_BAND0 + 6, (NOISEVALUE)(NV_BAND0 + 6)}},
-    NULL,
-    OctaveBandCalc,
+    .step = STEP_OCTAVE_BAND,
+    .fieldCount = 2 * PROTECTOR_BANDS,
+    .fields = {IDC_NOISE_BAND0, IDC_NOISE_BAND0 + 1, IDC_NOISE_BAND0 + 2, IDC_NOISE_BAND0 + 3, IDC_NOISE_BAND0 + 4,
+               IDC_NOISE_BAND0 + 5, IDC_NOISE_BAND0 + 6, IDC_ATTEN_BAND0, IDC_ATTEN_BAND0 + 1, IDC_ATTEN_BAND0 + 2,
+               IDC_ATTEN_BAND0 + 3, IDC_ATTEN_BAND0 + 4, IDC_ATTEN_BAND0 + 5, IDC_ATTEN_BAND0 + 6},
+    .zeroOrder = {7, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6},
+    .archiveCount = PROTECTOR_BANDS,
+    .archive = {{.id = IDC_ATTEN_BAND0, .value = PV_BAND0},
+                {.id = IDC_ATTEN_BAND0 + 1, .value = (PROTECTORVALUE)(PV_BAND0 + 1)},
+                {.id = IDC_ATTEN_BAND0 + 2, .value = (PROTECTORVALUE)(PV_BAND0 + 2)},
+                {.id = IDC_ATTEN_BAND0 + 3, .value = (PROTECTORVALUE)(PV_BAND0 + 3)},
+                {.id = IDC_ATTEN_BAND0 + 4, .value = (PROTECTORVALUE)(PV_BAND0 + 4)},
+                {.id = IDC_ATTEN_BAND0 + 5, .value = (PROTECTORVALUE)(PV_BAND0 + 5)},
+                {.id = IDC_ATTEN_BAND0 + 6, .value = (PROTECTORVALUE)(PV_BAND0 + 6)}},
+    .noiseCount = PROTECTOR_BANDS,
+    .noise = {{.id = IDC_NOISE_BAND0, .value = NV_BAND0},
+              {.id = IDC_NOISE_BAND0 + 1, .value = (NOISEVALUE)(NV_BAND0 + 1)},
+              {.id = IDC_NOISE_BAND0 + 2, .value = (NOISEVALUE)(NV_BAND0 + 2)},
+              {.id = IDC_NOISE_BAND0 + 3, .value = (NOISEVALUE)(NV_BAND0 + 3)},
+              {.id = IDC_NOISE_BAND0 + 4, .value = (NOISEVALUE)(NV_BAND0 + 4)},
+              {.id = IDC_NOISE_BAND0 + 5, .value = (NOISEVALUE)(NV_BAND0 + 5)},
+              {.id = IDC_NOISE_BAND0 + 6, .value = (NOISEVALUE)(NV_BAND0 + 6)}},
+    .setUp = NULL,
+    .calculate = OctaveBandCalc,
 };
 
 BOOL CALLBACK BDO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -117,16 +118,18 @@ static BOOL HmlCheckCalc(HWND hDlg, const double* values, double* earLevel) {
 }
 
 static const METHODSTEP hmlCheckStep = {
-    9,
-    4,
-    {IDC_LAEQ_FIELD, IDC_H_FIELD, IDC_M_FIELD, IDC_L_FIELD},
-    {1, 2, 3, 0},
-    3,
-    {{IDC_H_FIELD, PV_H}, {IDC_M_FIELD, PV_M}, {IDC_L_FIELD, PV_L}},
-    1,
-    {{IDC_LAEQ_FIELD, NV_LAEQ}},
-    HmlCheckSetUp,
-    HmlCheckCalc,
+    .step = STEP_HML_CHECK,
+    .fieldCount = 4,
+    .fields = {IDC_LAEQ_FIELD, IDC_H_FIELD, IDC_M_FIELD, IDC_L_FIELD},
+    .zeroOrder = {1, 2, 3, 0},
+    .archiveCount = 3,
+    .archive = {{.id = IDC_H_FIELD, .value = PV_H},
+                {.id = IDC_M_FIELD, .value = PV_M},
+                {.id = IDC_L_FIELD, .value = PV_L}},
+    .noiseCount = 1,
+    .noise = {{.id = IDC_LAEQ_FIELD, .value = NV_LAEQ}},
+    .setUp = HmlCheckSetUp,
+    .calculate = HmlCheckCalc,
 };
 
 BOOL CALLBACK C_HML_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -142,16 +145,18 @@ static BOOL HmlCalc(HWND hDlg, const double* values, double* earLevel) {
 }
 
 static const METHODSTEP hmlStep = {
-    10,
-    5,
-    {IDC_LAEQ_FIELD, IDC_LCEQ_FIELD, IDC_H_FIELD, IDC_M_FIELD, IDC_L_FIELD},
-    {2, 3, 4, 0, 1},
-    3,
-    {{IDC_H_FIELD, PV_H}, {IDC_M_FIELD, PV_M}, {IDC_L_FIELD, PV_L}},
-    2,
-    {{IDC_LAEQ_FIELD, NV_LAEQ}, {IDC_LCEQ_FIELD, NV_LCEQ}},
-    NULL,
-    HmlCalc,
+    .step = STEP_HML,
+    .fieldCount = 5,
+    .fields = {IDC_LAEQ_FIELD, IDC_LCEQ_FIELD, IDC_H_FIELD, IDC_M_FIELD, IDC_L_FIELD},
+    .zeroOrder = {2, 3, 4, 0, 1},
+    .archiveCount = 3,
+    .archive = {{.id = IDC_H_FIELD, .value = PV_H},
+                {.id = IDC_M_FIELD, .value = PV_M},
+                {.id = IDC_L_FIELD, .value = PV_L}},
+    .noiseCount = 2,
+    .noise = {{.id = IDC_LAEQ_FIELD, .value = NV_LAEQ}, {.id = IDC_LCEQ_FIELD, .value = NV_LCEQ}},
+    .setUp = NULL,
+    .calculate = HmlCalc,
 };
 
 BOOL CALLBACK M_HML_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -180,9 +180,10 @@ BOOL LayoutComparePicture(const COMPAREPICTURE* data, const PICTMETRICS* m, PICT
     if (plotRight < plotLeft + 10) plotRight = plotLeft + 10;
     plotBottom = plan.rowsTop + lines * plan.rowHeight;
 
-    /* The scale shows every range around the action level and every bar. */
-    min = data->actionLevel - 20.0;
-    max = data->actionLevel + 5.0;
+    /* The scale shows every range around the action level, the open ones as
+     * wide as their neighbours, and every bar. */
+    min = data->actionLevel - Ratings[RATINGS - 2].dBelow - (Ratings[RATINGS - 2].dBelow - Ratings[RATINGS - 3].dBelow);
+    max = data->actionLevel + Ratings[1].dBelow;
     WidenToRows(data->rows, shown, &min, &max);
     if (data->scaleRows) WidenToRows(data->scaleRows, data->scaleCount, &min, &max);
     ChooseScale(min, max, plotRight - plotLeft, 4 * cw, &scale);

@@ -3,6 +3,9 @@
  * the size the window has now, so it stays crisp at any size. */
 #include "report/graph_dialog.h"
 
+#include <string.h>
+
+#include "app/dialog_data.h"
 #include "app/kalto.h"
 #include "report/picture_gdi.h"
 #include "report/report_ids.h"
@@ -14,25 +17,26 @@
 #define MIN_GRAPH_CX 320
 #define MIN_GRAPH_CY 240
 
-/* What the open window shows: set before its DialogBox. */
-static int graphKind;
-static COMPAREPICTURE compareData;
-
-void ChooseGraph(int kind, const COMPAREPICTURE* data) {
-    graphKind = kind;
-    if (data) compareData = *data;
-}
-
 void OpenBandGraph(HWND hOwner) {
+    GRAPHDATA data;
+
     if (wizard.method != METHOD_OCTAVE_BAND) return;
-    ChooseGraph(GRAPH_BANDS, NULL);
-    DialogBox(hInst, "IDD_GRAFICO_BANDE", hOwner, GRAFICO_DLGPROC);
+    memset(&data, 0, sizeof(data));
+    data.kind = GRAPH_BANDS;
+    GetResultBands(&data.bands);
+    DialogBoxParam(hInst, "IDD_GRAFICO_BANDE", hOwner, GRAFICO_DLGPROC, FarPtr(&data));
 }
 
-void OpenCompareGraph(HWND hOwner, const COMPAREPICTURE* data) {
-    ChooseGraph(GRAPH_COMPARE, data);
-    DialogBox(hInst, "IDD_GRAFICO_CONFRONTO", hOwner, GRAFICO_DLGPROC);
+void OpenCompareGraph(HWND hOwner, const COMPAREPICTURE* compare) {
+    GRAPHDATA data;
+
+    memset(&data, 0, sizeof(data));
+    data.kind = GRAPH_COMPARE;
+    data.compare = *compare;
+    DialogBoxParam(hInst, "IDD_GRAFICO_CONFRONTO", hOwner, GRAFICO_DLGPROC, FarPtr(&data));
 }
+
+const GRAPHDATA* GraphData(HWND hDlg) { return (const GRAPHDATA*)DialogData(hDlg); }
 
 static int ButtonHeight(HWND hDlg) {
     RECT rc;
@@ -66,15 +70,14 @@ static void PlaceButtons(HWND hDlg, int cx, int cy) {
     }
 }
 
-BOOL LayoutGraph(HDC hdc, int cx, int cy, PICTURE* pic) {
+BOOL LayoutGraph(HDC hdc, int cx, int cy, const GRAPHDATA* data, PICTURE* pic) {
     PICTMETRICS metrics;
-    BANDPICTURE bands;
 
     GetPictureMetrics(hdc, &metrics);
     InitPicture(pic, cx, cy);
-    if (graphKind == GRAPH_COMPARE) return LayoutComparePicture(&compareData, &metrics, pic);
-    GetResultBands(&bands);
-    return LayoutBandPicture(&bands, &metrics, pic);
+    if (!data) return FALSE;
+    if (data->kind == GRAPH_COMPARE) return LayoutComparePicture(&data->compare, &metrics, pic);
+    return LayoutBandPicture(&data->bands, &metrics, pic);
 }
 
 static void PaintGraph(HWND hDlg) {
@@ -86,7 +89,8 @@ static void PaintGraph(HWND hDlg) {
     hdc = BeginPaint(hDlg, &ps);
     GetPictureArea(hDlg, &rc);
     /* The picture's first item is its white background. */
-    if (LayoutGraph(hdc, rc.right - rc.left, rc.bottom - rc.top, &pic)) DrawPicture(hdc, &pic, rc.left, rc.top);
+    if (LayoutGraph(hdc, rc.right - rc.left, rc.bottom - rc.top, GraphData(hDlg), &pic))
+        DrawPicture(hdc, &pic, rc.left, rc.top);
     FreePicture(&pic);
     EndPaint(hDlg, &ps);
 }
@@ -96,6 +100,10 @@ BOOL CALLBACK GRAFICO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
 
     switch (message) {
         case WM_INITDIALOG:
+            if (!KeepDialogData(hDlg, lParam, sizeof(GRAPHDATA))) {
+                EndDialog(hDlg, 0);
+                return TRUE;
+            }
             CenterWindow(hDlg);
             GetClientRect(hDlg, &rc);
             PlaceButtons(hDlg, rc.right, rc.bottom);
@@ -115,13 +123,16 @@ BOOL CALLBACK GRAFICO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPa
 
         case WM_PAINT: PaintGraph(hDlg); return TRUE;
 
+        case WM_DESTROY: FreeDialogData(hDlg); return FALSE;
+
         case WM_COMMAND:
             switch (wParam) {
                 case IDCANCEL: EndDialog(hDlg, 0); return TRUE;
 
                 case IDC_HELP:
-                    WinHelp(hDlg, HELP_FILE, HELP_CONTEXT,
-                            graphKind == GRAPH_COMPARE ? COMPARE_GRAPH_HELP_CONTEXT : BAND_GRAPH_HELP_CONTEXT);
+                    WinHelp(
+                        hDlg, HELP_FILE, HELP_CONTEXT,
+                        GraphData(hDlg)->kind == GRAPH_COMPARE ? COMPARE_GRAPH_HELP_CONTEXT : BAND_GRAPH_HELP_CONTEXT);
                     return TRUE;
             }
             break;

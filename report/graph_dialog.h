@@ -13,13 +13,20 @@ void OpenCompareGraph(HWND hOwner, const COMPAREPICTURE* data);
 #define GRAPH_BANDS 0
 #define GRAPH_COMPARE 1
 
-/* What the next window of GRAFICO_DLGPROC shows: the bands of the result,
- * or the comparison data describes. */
-void ChooseGraph(int kind, const COMPAREPICTURE* data);
+/* What a window of GRAFICO_DLGPROC shows, handed to it by DialogBoxParam:
+ * the bands of a result, or a comparison. */
+typedef struct tagGRAPHDATA {
+    int kind;               /* GRAPH_BANDS or GRAPH_COMPARE */
+    BANDPICTURE bands;      /* GRAPH_BANDS */
+    COMPAREPICTURE compare; /* GRAPH_COMPARE */
+} GRAPHDATA;
+
+/* What the window hDlg shows. */
+const GRAPHDATA* GraphData(HWND hDlg);
 
 /* The picture's part of the client area of the window hDlg. */
 void GetPictureArea(HWND hDlg, RECT* lprc);
-/* The picture chosen, laid out for cx by cy in the font selected into hdc. */
-BOOL LayoutGraph(HDC hdc, int cx, int cy, PICTURE* pic);
+/* The picture of data, laid out for cx by cy in the font selected into hdc. */
+BOOL LayoutGraph(HDC hdc, int cx, int cy, const GRAPHDATA* data, PICTURE* pic);
 
 BOOL CALLBACK GRAFICO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -35,10 +35,9 @@ BOOL StoreReportDetails(LPCSTR lpszPath, const REPORTDETAILS* details);
 /* The details given, as a table at the top of the report. */
 void AppendReportDetails(REPORTTEXT* out, const REPORTDETAILS* details);
 
-/* The details of the report being saved, as the dialog left them. */
-extern REPORTDETAILS reportDetails;
-
-/* The details' dialog over hOwner: TRUE when the user went on with OK. */
-BOOL AskReportDetails(HWND hOwner);
+/* The details' dialog over hOwner, filled in with those of the last report:
+ * TRUE when the user went on with OK, details then holding what the fields
+ * held. */
+BOOL AskReportDetails(HWND hOwner, REPORTDETAILS* details);
 
 BOOL CALLBACK DATIRAPPORTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

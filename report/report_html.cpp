@@ -5,10 +5,10 @@
 #include <string.h>
 
 #include "app/kalto.h"
+#include "calc/protector_types.h"
 #include "report/layout.h"
 #include "report/report.h"
 #include "report/report_details.h"
-#include "wizard/protector_types.h"
 
 /* The SVG's font (report/picture_svg.cpp: four fifths of the line) at about
  * 12 pixels, its average character generously wide. */
@@ -356,7 +356,7 @@ BOOL BuildReport(const REPORTDATA* data, REPORTTEXT* out) {
     for (k = 0; k < PROTECTOR_TYPES; k++)
         if (ProtectorTypeSuits(k, data->harshConditions, data->repeatedShortNoise)) {
             Append(out, "<li>");
-            AppendHtmlText(out, ProtectorTypes[k].lpszName);
+            AppendHtmlText(out, ProtectorTypeNames[k]);
             Append(out, "</li>\n");
         }
     Append(out, "</ul>\n");

@@ -5,8 +5,8 @@
 #include <time.h>
 
 #include "app/clipboard_text.h"
-#include "archive/compare_table.h"
 #include "calc/calc.h"
+#include "report/compare_table.h"
 #include "report/result_data.h"
 
 /* Appends as snprintf writes, counting what does not fit. */
@@ -82,6 +82,6 @@ void CopyResult(HWND hDlg) {
     REPORTDATA data;
 
     localtime_r(&now, &when);
-    GetResultReport(&data, &when);
+    GetResultReport(&data, &when, NULL);
     CopyTextToClipboard(hDlg, BuildCopy, &data);
 }

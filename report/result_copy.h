@@ -16,5 +16,6 @@
  * the whole length. */
 size_t BuildResultCopy(LPSTR lpszOut, size_t cbOut, const REPORTDATA* data);
 
-/* Puts the result of the wizard's record on the clipboard as CF_TEXT. */
+/* Puts the result of the wizard's record on the clipboard as CF_TEXT; the
+ * text names no comparison. */
 void CopyResult(HWND hDlg);

@@ -2,8 +2,6 @@
 
 #include <string.h>
 
-#include "archive/compare_dialog.h"
-#include "report/report_details.h"
 #include "report/report_time.h"
 
 void GetResultBands(BANDPICTURE* bands) {
@@ -17,7 +15,7 @@ void GetResultBands(BANDPICTURE* bands) {
     bands->actionLevel = wizard.actionLevel;
 }
 
-void GetResultReport(REPORTDATA* data, const struct tm* when) {
+void GetResultReport(REPORTDATA* data, const struct tm* when, const SHOWNCOMPARISON* shown) {
     memset(data, 0, sizeof(*data));
     FormatReportTime(data->when, when);
     data->harshConditions = wizard.harshConditions;
@@ -27,6 +25,9 @@ void GetResultReport(REPORTDATA* data, const struct tm* when) {
     data->protector = wizardProtectorRead;
     data->earLevel = wizard.earLevel;
     data->actionLevel = wizard.actionLevel;
-    GetShownComparison(&data->compareCount, &data->compareRows, &data->compareProtectors);
-    data->details = reportDetails;
+    if (shown && shown->rows) {
+        data->compareCount = shown->count;
+        data->compareRows = shown->rows;
+        data->compareProtectors = shown->records;
+    }
 }

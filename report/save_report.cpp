@@ -19,9 +19,6 @@
 #define REPORT_CAPTION "Kalto - Salva il rapporto"
 #define REPORT_MESSAGE_LEN (REPORT_PATH_LEN + 256)
 
-/* The moment the report is of: when "Salva rapporto" was chosen. */
-static struct tm reportTime;
-
 /* Offers the saved report to the desktop's browser. */
 static void OfferToOpen(HWND hOwner, LPCSTR lpszPath) {
     char szMessage[REPORT_MESSAGE_LEN];
@@ -40,15 +37,13 @@ static void OfferToOpen(HWND hOwner, LPCSTR lpszPath) {
 
 /* TRUE when the report is in the file, or there is no point in choosing
  * another. */
-static BOOL SaveReport(HWND hOwner, LPCSTR lpszPath) {
+static BOOL SaveReport(HWND hOwner, LPCSTR lpszPath, const REPORTDATA* data) {
     char szMessage[REPORT_MESSAGE_LEN];
-    REPORTDATA data;
     REPORTTEXT text;
     int error;
 
-    GetResultReport(&data, &reportTime);
     InitReportText(&text);
-    if (!BuildReport(&data, &text)) {
+    if (!BuildReport(data, &text)) {
         FreeReportText(&text);
         MessageBox(hOwner, "Memoria insufficiente per il rapporto.", REPORT_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
@@ -65,14 +60,17 @@ static BOOL SaveReport(HWND hOwner, LPCSTR lpszPath) {
     return TRUE;
 }
 
-void OpenReportDialog(HWND hOwner) {
+void OpenReportDialog(HWND hOwner, const SHOWNCOMPARISON* shown) {
     char szPath[REPORT_PATH_LEN];
-    time_t now = time(NULL);
+    const time_t now = time(NULL);
+    struct tm when; /* the moment the report is of: when "Salva rapporto" was chosen */
+    REPORTDATA data;
 
-    localtime_r(&now, &reportTime);
-    if (!AskReportDetails(hOwner)) return;
-    BuildReportPath(szPath, &reportTime);
+    localtime_r(&now, &when);
+    GetResultReport(&data, &when, shown);
+    if (!AskReportDetails(hOwner, &data.details)) return;
+    BuildReportPath(szPath, &when);
     while (ChooseSaveFile(hOwner, szPath, REPORT_CAPTION, "Rapporti HTML (*.html)\0*.html\0Tutti i file (*.*)\0*.*\0",
                           "html", REPORT_HELP_CONTEXT))
-        if (SaveReport(hOwner, szPath)) break;
+        if (SaveReport(hOwner, szPath, &data)) break;
 }

@@ -6,6 +6,7 @@
 #include "app/kalto.h"
 #include "archive/archive.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagLEVELBUTTON {
     int idButton;
@@ -26,7 +27,7 @@ static void StoreDefaultLevel(HWND hDlg) {
     snprintf(szLevel, sizeof(szLevel), "%d", (int)wizard.actionLevel);
     memset(szPath, 0, sizeof(szPath));
     BuildDataFilePath((HINSTANCE)GetWindowWord(hDlg, GWW_HINSTANCE), szPath);
-    if (WritePrivateProfileString("SETTINGS", "Lact", szLevel, szPath)) return;
+    if (WriteActionLevel(wizard.actionLevel, szPath)) return;
     snprintf(szWhat, sizeof(szWhat),
              "Il livello d'azione di %s dB(A) vale per questa sessione, ma non è stato memorizzato come "_cp
              "predefinito per le prossime."_cp,

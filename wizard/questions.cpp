@@ -2,6 +2,7 @@
  * in the field they answer and where "Indietro" goes. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagQUESTION {
     short* pAnswer; /* the WizardState field */
@@ -10,8 +11,12 @@ typedef struct tagQUESTION {
     WORD wBack; /* 0: "Indietro" is hidden and does nothing */
 } QUESTION;
 
-static const QUESTION Question1 = {&wizard.harshConditions, 1, 2, 0};
-static const QUESTION Question2 = {&wizard.repeatedShortNoise, 2, 3, 1};
+static const QUESTION Question1 = {
+    .pAnswer = &wizard.harshConditions, .wStep = STEP_HARSH_CONDITIONS, .wNext = STEP_SHORT_NOISES, .wBack = 0};
+static const QUESTION Question2 = {.pAnswer = &wizard.repeatedShortNoise,
+                                   .wStep = STEP_SHORT_NOISES,
+                                   .wNext = STEP_PROTECTOR_TYPES,
+                                   .wBack = STEP_HARSH_CONDITIONS};
 
 /* "Si" first, then "No": with neither checked the answer keeps its value. */
 static void ReadAnswer(HWND hDlg, short* pAnswer) {

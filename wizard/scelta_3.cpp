@@ -1,7 +1,12 @@
 /* Step 3: the protector types that suit the answers, and the archive box. */
 #include "app/kalto.h"
-#include "wizard/protector_types.h"
+#include "calc/protector_types.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
+
+/* The box of each protector type, in the order of ProtectorTypeNames. */
+static const int typeChecks[PROTECTOR_TYPES] = {IDC_CUFFIE, IDC_CUFFIE_IMBOTTITE, IDC_INSERTI_ARCHETTO,
+                                                IDC_INSERTI_MONOUSO};
 
 BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     int i;
@@ -13,7 +18,7 @@ BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             /* The boxes only show the rule: they stay disabled. The archive
              * box is left unticked on every opening. */
             for (i = 0; i < PROTECTOR_TYPES; i++)
-                CheckDlgButton(hDlg, ProtectorTypes[i].idCheck,
+                CheckDlgButton(hDlg, typeChecks[i],
                                ProtectorTypeSuits(i, wizard.harshConditions, wizard.repeatedShortNoise));
             return TRUE;
 
@@ -26,9 +31,9 @@ BOOL CALLBACK SCELTA_3_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                     PostMessage(GetWindow(hDlg, GW_OWNER), WM_GOTOSTEP, wizard.useArchive ? 12 : 4, 0L);
                     return TRUE;
 
-                case IDC_INDIETRO: GoToStep(hDlg, 2); return TRUE;
+                case IDC_INDIETRO: GoToStep(hDlg, STEP_SHORT_NOISES); return TRUE;
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 3);
+    return StepDefault(hDlg, message, wParam, STEP_PROTECTOR_TYPES);
 }

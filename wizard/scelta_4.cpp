@@ -1,6 +1,7 @@
 /* Step 4: which information about the noise is at hand. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 /* The three flags are written together, from the boxes as shown. */
 static void StoreNoiseData(HWND hDlg) {
@@ -25,12 +26,12 @@ BOOL CALLBACK SCELTA_4_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             switch (wParam) {
                 case IDC_AVANTI:
                     StoreNoiseData(hDlg);
-                    GoToStep(hDlg, 5);
+                    GoToStep(hDlg, STEP_METHOD_CHOICE);
                     return TRUE;
 
                 case IDC_INDIETRO:
                     StoreNoiseData(hDlg);
-                    GoToStep(hDlg, wizard.useArchive ? 12 : 3);
+                    GoToStep(hDlg, wizard.useArchive ? STEP_ARCHIVE : STEP_PROTECTOR_TYPES);
                     return TRUE;
 
                 case IDC_OTTAVA:
@@ -44,5 +45,5 @@ BOOL CALLBACK SCELTA_4_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 4);
+    return StepDefault(hDlg, message, wParam, STEP_NOISE_DATA);
 }

@@ -1,18 +1,18 @@
 /* Step 5: the methods that the noise data allow, and the choice of one. */
 #include "app/kalto.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 typedef struct tagMETHODBUTTON {
     int idButton;
     CalcMethod method;
-    WORD wStep; /* the step that carries the method out */
 } METHODBUTTON;
 
 /* In the order the buttons are tested: the first checked one is the choice. */
 static const METHODBUTTON MethodButtons[] = {
-    {IDC_SNR_CORRETTO, METHOD_SNR_CORRECTED, 7}, {IDC_SNR, METHOD_SNR, 6},
-    {IDC_CONTROLLO_HML, METHOD_HML_CHECK, 9},    {IDC_METODO_HML, METHOD_HML, 10},
-    {IDC_BANDA_OTTAVA, METHOD_OCTAVE_BAND, 8},
+    {IDC_SNR_CORRETTO, METHOD_SNR_CORRECTED}, {IDC_SNR, METHOD_SNR},
+    {IDC_CONTROLLO_HML, METHOD_HML_CHECK},    {IDC_METODO_HML, METHOD_HML},
+    {IDC_BANDA_OTTAVA, METHOD_OCTAVE_BAND},
 };
 #define METHOD_BUTTONS (sizeof(MethodButtons) / sizeof(MethodButtons[0]))
 
@@ -80,14 +80,14 @@ BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
                     for (i = 0; i < METHOD_BUTTONS; i++)
                         if (IsDlgButtonChecked(hDlg, MethodButtons[i].idButton)) {
                             wizard.method = MethodButtons[i].method;
-                            GoToStep(hDlg, MethodButtons[i].wStep);
+                            GoToStep(hDlg, MethodStep(MethodButtons[i].method));
                             break;
                         }
                     return TRUE;
 
                 case IDC_INDIETRO:
                     ReadMethod(hDlg);
-                    GoToStep(hDlg, 4);
+                    GoToStep(hDlg, STEP_NOISE_DATA);
                     return TRUE;
 
                 case IDC_BANDA_OTTAVA:
@@ -103,5 +103,5 @@ BOOL CALLBACK SCELTA_5_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lP
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 5);
+    return StepDefault(hDlg, message, wParam, STEP_METHOD_CHOICE);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/kalto.h"
-#include "archive/compare_ids.h"
+#include "report/compare_ids.h"
 #include "report/report_ids.h"
 #include "win16/help/help_file.h"
 #include "win16/kernel/codepage.h"

@@ -4,6 +4,7 @@
 
 #include "tests/app/step_fixture.h"
 #include "wizard/wizard_ids.h"
+#include "wizard/wizard_steps.h"
 
 TEST_F(StepTest, EveryStepOfThisVersionHasItsTemplateAndProcedure) {
     for (WORD step = 1; step <= 11; ++step) {

@@ -15,6 +15,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_ids.h"
+#include "archive/protector_list.h"
 #include "tests/app/app_fixture.h"
 #include "tests/archive/test_list.h"
 #include "win16/startup/system.h"

@@ -15,6 +15,7 @@
 
 #include "archive/archive.h"
 #include "archive/archive_ids.h"
+#include "archive/protector_list.h"
 #include "archive/select_ids.h"
 #include "tests/app/step_fixture.h"
 #include "tests/archive/box_answers.h"

@@ -10,6 +10,7 @@
 
 #include "calc/method_ids.h"
 #include "calc/method_step.h"
+#include "calc/method_steps.h"
 #include "tests/app/step_fixture.h"
 
 namespace {

@@ -3,6 +3,7 @@
 // a crash or a sanitizer's report is a fault.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -78,8 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rc::Model model;
     try {
         // File names are only named, never read (that is loadFiles): the
-        // folder they resolve against need not exist.
-        model = rc::parseText(text, kScript, "res");
+        // folder they resolve against need not exist. Nor is an #include
+        // read: every error stays in the script.
+        model =
+            rc::parseText(text, kScript, "res",
+                          {.includeDirs = {}, .readFile = [](const auto&) { return std::optional<std::string>(); }});
     } catch (const rc::Error& e) {
         requireLine(e.line(), lines, "an error");
         FUZZ_REQUIRE(!e.message().empty(), "an error says what is wrong");

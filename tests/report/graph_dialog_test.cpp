@@ -7,6 +7,7 @@
 
 #include "report/graph_dialog.h"
 #include "report/picture_gdi.h"
+#include "report/result_data.h"
 #include "tests/app/step_fixture.h"
 #include "win16/gdi/objects.h"
 #include "win16/user/internal.h"
@@ -15,9 +16,9 @@ namespace {
 
 class GraphDialogTest : public StepTest {
 protected:
-    HWND openGraph(const char* templateName) {
+    HWND openGraph(const char* templateName, const GRAPHDATA& data) {
         HWND dlg = win16::createDialogFromTemplate(win16::kernel().instance(), templateNamed(templateName), main,
-                                                   GRAFICO_DLGPROC);
+                                                   GRAFICO_DLGPROC, FarPtr(&data));
         EXPECT_TRUE(dlg);
         ShowWindow(dlg, SW_SHOW);
         UpdateWindow(dlg);
@@ -39,7 +40,7 @@ protected:
         GetPictureMetrics(hdc, &metrics_);
         PICTURE pic;
         InitPicture(&pic, 0, 0);
-        EXPECT_TRUE(LayoutGraph(hdc, area.right - area.left, area.bottom - area.top, &pic));
+        EXPECT_TRUE(LayoutGraph(hdc, area.right - area.left, area.bottom - area.top, GraphData(dlg), &pic));
         ReleaseDC(dlg, hdc);
         return pic;
     }
@@ -102,7 +103,7 @@ protected:
     PICTMETRICS metrics_{};
 };
 
-void setOctaveResult() {
+GRAPHDATA octaveResult() {
     const double noise[] = {90, 95, 98, 100, 97, 94, 90};
     const double atten[] = {15, 18, 22, 28, 32, 35, 30};
     wizard.method = METHOD_OCTAVE_BAND;
@@ -112,12 +113,14 @@ void setOctaveResult() {
         wizardNoise.bands[k] = noise[k];
         wizardProtectorRead.bandAttenuation[k] = atten[k];
     }
+    GRAPHDATA data{};
+    data.kind = GRAPH_BANDS;
+    GetResultBands(&data.bands);
+    return data;
 }
 
 TEST_F(GraphDialogTest, TheBandsAreDrawnAsTheirListAtTwoSizes) {
-    setOctaveResult();
-    ChooseGraph(GRAPH_BANDS, nullptr);
-    HWND dlg = openGraph("IDD_GRAFICO_BANDE");
+    HWND dlg = openGraph("IDD_GRAFICO_BANDE", octaveResult());
     PICTURE first = layoutNow(dlg);
     EXPECT_EQ(countFilled(first, PIC_BLUE), OCTAVE_BANDS + 1);  // the bars under the protector and their legend
     EXPECT_GE(expectDrawn(dlg, first), 2 * OCTAVE_BANDS + 2);
@@ -155,9 +158,10 @@ TEST_F(GraphDialogTest, TheComparisonShadesItsRangesAtTwoSizes) {
     const COMPARISONROW rows[3] = {{2, CMP_RATED, 77.0, "BUONA."},
                                    {0, CMP_RATED, 82.0, "ACCETTABILE."},
                                    {1, CMP_MISSING_DATA, 0.0, CMP_MISSING_WORD}};
-    const COMPAREPICTURE data{rows, 3, recordName, nullptr, 85.0, nullptr, 0};
-    ChooseGraph(GRAPH_COMPARE, &data);
-    HWND dlg = openGraph("IDD_GRAFICO_CONFRONTO");
+    GRAPHDATA data{};
+    data.kind = GRAPH_COMPARE;
+    data.compare = {rows, 3, recordName, nullptr, 85.0, nullptr, 0};
+    HWND dlg = openGraph("IDD_GRAFICO_CONFRONTO", data);
     PICTURE first = layoutNow(dlg);
     EXPECT_GE(countFilled(first, PIC_GREEN), 1);  // the good range
     EXPECT_GE(expectDrawn(dlg, first), 5 + 2);    // five ranges, two bars
@@ -175,9 +179,7 @@ TEST_F(GraphDialogTest, TheComparisonShadesItsRangesAtTwoSizes) {
 
 // Smaller than its least size it does not go: the window says so.
 TEST_F(GraphDialogTest, AnswersItsLeastSize) {
-    setOctaveResult();
-    ChooseGraph(GRAPH_BANDS, nullptr);
-    HWND dlg = openGraph("IDD_GRAFICO_BANDE");
+    HWND dlg = openGraph("IDD_GRAFICO_BANDE", octaveResult());
     MINMAXINFO mmi{};
     SendMessage(dlg, WM_GETMINMAXINFO, 0, FarPtr(&mmi));
     EXPECT_EQ(mmi.ptMinTrackSize.x, 320);

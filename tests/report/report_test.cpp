@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "calc/calc.h"
+#include "calc/protector_types.h"
 #include "report/report.h"
 #include "tests/report/xml_check.h"
 #include "win16/kernel/codepage.h"
-#include "wizard/protector_types.h"
 
 namespace {
 
@@ -284,10 +284,10 @@ TEST_P(ReportAnswers, ListTheSuitableTypes) {
         << repeated;
     for (int k = 0; k < PROTECTOR_TYPES; k++) {
         const bool listed =
-            page.find("<li>" + win16::cp1252ToUtf8(ProtectorTypes[k].lpszName) + "</li>") != std::string::npos;
+            page.find("<li>" + win16::cp1252ToUtf8(ProtectorTypeNames[k]) + "</li>") != std::string::npos;
         const bool expected = std::find(c.types.begin(), c.types.end(), k) != c.types.end();
-        EXPECT_EQ(listed, expected) << ProtectorTypes[k].lpszName;
-        EXPECT_EQ(ProtectorTypeSuits(k, c.harsh, c.repeated) != FALSE, expected) << ProtectorTypes[k].lpszName;
+        EXPECT_EQ(listed, expected) << ProtectorTypeNames[k];
+        EXPECT_EQ(ProtectorTypeSuits(k, c.harsh, c.repeated) != FALSE, expected) << ProtectorTypeNames[k];
     }
 }
 

@@ -11,11 +11,19 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/step_ids.h"
+#include "archive/archive_ids.h"
+#include "archive/select_ids.h"
+#include "calc/method_ids.h"
 #include "rc_compiler.h"
+#include "report/compare_ids.h"
+#include "report/report_ids.h"
 #include "win16/resources.h"
 #include "win16/windows.h"
+#include "wizard/wizard_ids.h"
 
 namespace {
 
@@ -222,6 +230,213 @@ TEST(RcDefines, NamesAreUsableFromTheirDefinitionOn) {
     EXPECT_EQ(m.dialogs[0].controls[1].id, 9);
 }
 
+// ---- the preprocessor: #include and the conditional groups -------------------
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// The script res/main.rc of a folder, with include/ as its include folder.
+rc::Model compileTree(const TempDir& dir, const Files& files, const std::string& script) {
+    for (const auto& [name, text] : files) dir.write(name, text);
+    dir.write("res/main.rc", script);
+    return rc::parse(dir.path() / "res/main.rc", {.includeDirs = {dir.path() / "include"}, .readFile = {}});
+}
+
+// A script whose one control has the id ID, after the given lines.
+std::string withControlId(const std::string& lines) {
+    return lines + "D DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"\", ID, 0, 0, 1, 1\nEND\n";
+}
+
+TEST(RcInclude, BesideTheIncludingFileThenInTheIncludeFolders) {
+    struct Case {
+        const char* what;
+        Files files;
+        std::string includes;
+        int id;
+    };
+    const Case cases[] = {
+        {"beside the script", {{"res/ids.h", "#define ID 11\n"}}, "#include \"ids.h\"\n", 11},
+        {"a folder beside it", {{"res/sub/ids.h", "#define ID 12\n"}}, "#include \"sub\\ids.h\"\n", 12},
+        {"the include folder", {{"include/app/ids.h", "#define ID 13\n"}}, "#include \"app/ids.h\"\n", 13},
+        {"beside before the include folder",
+         {{"res/ids.h", "#define ID 14\n"}, {"include/ids.h", "#define ID 99\n"}},
+         "#include \"ids.h\"\n",
+         14},
+        {"<file> in the include folder only",
+         {{"res/ids.h", "#define ID 99\n"}, {"include/ids.h", "#define ID 15\n"}},
+         "#include <ids.h>\n",
+         15},
+        {"a header's own include beside it",
+         {{"include/app/a.h", "#include \"b.h\"\n"}, {"include/app/b.h", "#define ID 16\n"}},
+         "#include \"app/a.h\"\n",
+         16},
+        {"only a header's preprocessor lines",
+         {{"res/ids.h",
+           "int f(const char* s) { return s[0] == '#'; } /* #define ID 1\n#define ID 2 */\n"
+           "const char* t = \"/* #define ID 3\";\nstruct S { int x; };\n#define ID 17\n"}},
+         "#include \"ids.h\"\n",
+         17},
+        {"#pragma once",
+         {{"res/ids.h", "#pragma once\n#ifdef ID\n#undef ID\n#define ID 99\n#else\n#define ID 18\n#endif\n"}},
+         "#include \"ids.h\"\n#include \"ids.h\"\n",
+         18},
+        {"an include guard, and unused values that are no number",
+         {{"res/ids.h",
+           "#ifndef IDS_H\n#define IDS_H\n#define ID 19\n#define TITLE \"x\"\n#define NEXT(k) ((k) + 1)\n"
+           "#define SIZE sizeof(struct S) * 2.5\n#endif\n"}},
+         "#include \"ids.h\"\n#include \"ids.h\"\n",
+         19},
+        {"<windows.h> built in", {}, "#include <windows.h>\n#define ID IDCANCEL\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        rc::Model m = compileTree(dir, c.files, withControlId(c.includes));
+        EXPECT_EQ(m.dialogs.at(0).controls.at(0).id, c.id);
+        EXPECT_EQ(m.dialogs.at(0).controls.at(0).idSpelling, "ID");
+    }
+}
+
+TEST(RcInclude, FaultsNameTheFileAndLine) {
+    struct Case {
+        const char* what;
+        Files files;
+        std::string script;
+        const char* file;  // under the folder
+        int line;
+        const char* message;  // a part of the message
+    };
+    const Case cases[] = {
+        {"an undefined name", {}, withControlId("\n"), "res/main.rc", 4, "unknown name 'ID'"},
+        {"an undefined name in a header's value",
+         {{"res/ids.h", "\n#define ID (BASE + 1)\n"}},
+         withControlId("#include \"ids.h\"\n"),
+         "res/main.rc",
+         4,
+         "unknown name 'BASE' in the value of ID"},
+        {"a missing header",
+         {},
+         "\n#include \"nothere.h\"\n",
+         "res/main.rc",
+         2,
+         "cannot find the included file 'nothere.h'"},
+        {"<file> beside the script",
+         {{"res/ids.h", "#define ID 1\n"}},
+         "#include <ids.h>\n",
+         "res/main.rc",
+         1,
+         "cannot find the included file 'ids.h'"},
+        {"a name defined twice with different values",
+         {{"include/ids.h", "#define ID 5\n"}},
+         "#include <ids.h>\n#define ID 6\n",
+         "res/main.rc",
+         2,
+         "ID redefined with another value (first at "},
+        {"a string used as a number",
+         {{"res/ids.h", "#define ID \"five\"\n"}},
+         withControlId("#include \"ids.h\"\n"),
+         "res/main.rc",
+         4,
+         "ID is a string, not a number"},
+        {"a macro with parameters used as a number",
+         {{"res/ids.h", "#define ID(k) (k)\n"}},
+         withControlId("#include \"ids.h\"\n"),
+         "res/main.rc",
+         4,
+         "ID is a macro with parameters"},
+        {"C used as a number",
+         {{"res/ids.h", "#define ID 1 * 2\n"}},
+         withControlId("#include \"ids.h\"\n"),
+         "res/main.rc",
+         4,
+         "unexpected '*' in the value of ID"},
+        {"a name defined by itself",
+         {},
+         withControlId("#define ID (ID + 1)\n"),
+         "res/main.rc",
+         4,
+         "ID is defined in terms of itself"},
+        {"a header's #ifdef left open",
+         {{"res/ids.h", "\n#ifdef X\n"}},
+         "#include \"ids.h\"\n",
+         "res/ids.h",
+         2,
+         "#ifdef without #endif"},
+        {"a bad #define in a header",
+         {{"res/ids.h", "#define 5 x\n"}},
+         "#include \"ids.h\"\n",
+         "res/ids.h",
+         1,
+         "expected a name after #define"},
+        {"a header including itself",
+         {{"res/ids.h", "#include \"ids.h\"\n"}},
+         "#include \"ids.h\"\n",
+         "res/ids.h",
+         1,
+         "nested too deeply"},
+        {"a NUL in a file name",
+         {},
+         std::string("#include <a\0b.h>\n", 17),
+         "res/main.rc",
+         1,
+         "a file name can't hold the byte 0x00"},
+        {"#else without #ifdef", {}, "\n\n#else\n", "res/main.rc", 3, "#else without #ifdef"},
+        {"#endif without #ifdef", {}, "#endif\n", "res/main.rc", 1, "#endif without #ifdef"},
+        {"#else after #else", {}, "#ifdef X\n#else\n#else\n#endif\n", "res/main.rc", 3, "#else after #else"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        try {
+            compileTree(dir, c.files, c.script);
+            ADD_FAILURE() << "no error";
+        } catch (const rc::Error& e) {
+            EXPECT_EQ(e.line(), c.line) << e.what();
+            EXPECT_NE(e.message().find(c.message), std::string::npos) << e.what();
+            std::string where = (dir.path() / c.file).string() + ":" + std::to_string(c.line) + ": ";
+            EXPECT_EQ(std::string(e.what()).rfind(where, 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(RcDefines, ARedefinitionWithTheSameValueIsAccepted) {
+    rc::Model m =
+        parseScript(withControlId("#define ID 16\n#define ID 0x10\n#define NEXT (ID + 1)\n#define NEXT (ID + 1)\n"));
+    EXPECT_EQ(m.dialogs.at(0).controls.at(0).id, 16);
+}
+
+TEST(RcConditionals, OnlyTheTakenBranchIsRead) {
+    struct Case {
+        const char* lines;
+        int id;
+    };
+    const Case cases[] = {
+        {"#define X\n#ifdef X\n#define ID 1\n#else\n#define ID 2\n#endif\n", 1},
+        {"#define X\n#ifndef X\n#define ID 1\n#else\n#define ID 2\n#endif\n", 2},
+        {"#define X 1\n#undef X\n#ifdef X\n#define ID 1\n#else\n#define ID 3\n#endif\n", 3},
+        {"#ifdef NOPE\n#ifdef X\n#define ID 9\n#endif\n#if anything\n#elif\n#endif\n#error not read\n#else\n"
+         "#define ID 4\n#endif\n",
+         4},
+        {"#define X\n#ifdef X\n#define ID 5\n#elif Y\n#define ID 9\n#endif\n", 5},
+        {"#ifdef NOPE\nnot a 'script \"at all\n#endif\n#define ID 6\n", 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(parseScript(withControlId(c.lines)).dialogs.at(0).controls.at(0).id, c.id);
+    }
+}
+
+TEST(RcDepfile, NamesTheScriptItsHeadersAndFiles) {
+    TempDir dir;
+    dir.write("res/logo.bmp", tinyBmp());
+    rc::Model m = compileTree(dir, {{"include/ids.h", "#include \"more ids.h\"\n"}, {"include/more ids.h", ""}},
+                              "#include <ids.h>\n#include <ids.h>\nLOGO BITMAP \"logo.bmp\"\n");
+    fs::path include = dir.path() / "include";
+    std::string expected = "out/res.cpp: \\\n  " + (dir.path() / "res/main.rc").string() + " \\\n  " +
+                           (include / "ids.h").string() + " \\\n  " + include.string() + "/more\\ ids.h \\\n  " +
+                           (dir.path() / "res/logo.bmp").string() + "\n";
+    EXPECT_EQ(rc::depfile(m, dir.path() / "res/main.rc", "out/res.cpp"), expected);
+}
+
 TEST(RcStrings, TextBecomesWindows1252) {
     struct Case {
         std::string source;    // the string as written in the UTF-8 script
@@ -262,8 +477,8 @@ TEST(RcErrors, ReportFileLineAndCause) {
          "expected ','"},
         {"D DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 1, 1\n", 4, "has no END"},
         {"D DIALOG 0, 0, 1, 1\nSTYLE WS_POPUP\nCAPTON \"x\"\nBEGIN END\n", 3, "expected STYLE, CAPTION, FONT or BEGIN"},
-        {"#ifdef X\n", 1, "unsupported preprocessor directive '#ifdef'"},
-        {"\n#define ALONE\nD DIALOG 0,0,1,1 BEGIN END\n", 2, "needs a numeric value"},
+        {"#if X\n", 1, "unsupported preprocessor directive '#if'"},
+        {"\n#define ALONE\nD DIALOG 0,0,1,ALONE BEGIN END\n", 3, "needs a numeric value"},
         {"#define A 1\n#define A 2\n", 2, "redefined"},
         {"D DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", LATER, 0, 0, 1, 1\n#define LATER 3\nEND\n", 3,
          "unknown name 'LATER'"},
@@ -379,12 +594,13 @@ TEST(RcBuiltins, MatchWindowsH) {
     EXPECT_EQ(parseScript("D DIALOG 0,0,1,1 STYLE DS_MODALFRAME BEGIN END").dialogs.at(0).style,
               uint32_t(DS_MODALFRAME));
 
-    // Every style constant of the header, its value evaluated from the
-    // header's own text, is built in with that value, and nothing else is.
-    // The styles stand in USER's part of windows.h.
+    // Every style constant and dialog command of the header, its value
+    // evaluated from the header's own text, is built in with that value, and
+    // nothing else is. They stand in USER's part of windows.h.
     std::ifstream header(fs::path(KALTO_SOURCE_DIR) / "win16/include/win16/user.h");
     ASSERT_TRUE(header) << "user.h not found";
-    const std::regex define(R"(^\s*#\s*define\s+((?:WS|DS|BS|SS|ES|CBS|LBS)_\w+)\s+(.*)$)");
+    const std::regex define(
+        R"(^\s*#\s*define\s+((?:WS|DS|BS|SS|ES|CBS|LBS)_\w+|ID(?:OK|CANCEL|ABORT|RETRY|IGNORE|YES|NO))\s+(.*)$)");
     std::vector<std::string> names;
     for (std::string line; std::getline(header, line);) {
         std::smatch match;
@@ -405,6 +621,9 @@ TEST(RcBuiltins, MatchWindowsH) {
 // ---- the real resource script ------------------------------------------------
 
 const fs::path kScript = fs::path(KALTO_SOURCE_DIR) / "res/kalto.rc";
+// The headers the script includes are named from the source root, as the
+// code names them.
+const rc::Options kScriptOptions = {.includeDirs = {fs::path(KALTO_SOURCE_DIR)}, .readFile = {}};
 
 const rc::Dialog& dialogNamed(const rc::Model& m, const std::string& name) {
     auto it = std::ranges::find(m.dialogs, name, &rc::Dialog::name);
@@ -419,7 +638,7 @@ const rc::Control& controlWithId(const rc::Dialog& d, int id) {
 }
 
 TEST(KaltoRc, ResourcesAndDialogStyles) {
-    rc::Model m = rc::parse(kScript);
+    rc::Model m = rc::parse(kScript, kScriptOptions);
     ASSERT_EQ(m.bitmaps.size(), 2u);
     EXPECT_EQ(m.bitmaps[0].name, "KALTO_BMP");
     EXPECT_EQ(m.bitmaps[0].path, kScript.parent_path() / "kalto.bmp");
@@ -491,7 +710,7 @@ TEST(KaltoRc, ResourcesAndDialogStyles) {
 // that it takes the seven characters a field is read by, the narrow band
 // fields too.
 TEST(KaltoRc, MethodFields) {
-    rc::Model m = rc::parse(kScript);
+    rc::Model m = rc::parse(kScript, kScriptOptions);
     struct Fields {
         const char* dialog;
         std::vector<int> ids;  // in tab order
@@ -560,7 +779,7 @@ TEST(KaltoRc, MethodFields) {
 }
 
 TEST(KaltoRc, CriticalControls) {
-    rc::Model m = rc::parse(kScript);
+    rc::Model m = rc::parse(kScript, kScriptOptions);
     const rc::Dialog& step1 = dialogNamed(m, "IDD_STEP1");
     ASSERT_EQ(step1.controls.size(), 9u);
     EXPECT_EQ(step1.controls[1].text,
@@ -610,10 +829,138 @@ TEST(KaltoRc, CriticalControls) {
     EXPECT_EQ(controlWithId(options, 1).text, "&OK");
 }
 
+// Each control the code finds by a name has the value the code's header
+// gives that name, and the script spells it with the name: a number changed
+// in a header or written in the script instead fails here.
+TEST(KaltoRc, IdsAreTheCodesNames) {
+    rc::Model m = rc::parse(kScript, kScriptOptions);
+    struct Case {
+        const char* dialog;
+        const char* control;  // its text, or "CLASS n": the n-th control of that class
+        int id;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"IDD_STEP1", "&Si", IDC_SI, "IDC_SI"},
+        {"IDD_STEP1", "&No", IDC_NO, "IDC_NO"},
+        {"IDD_STEP2", "&Si", IDC_SI, "IDC_SI"},
+        {"IDD_STEP2", "&No", IDC_NO, "IDC_NO"},
+        {"IDD_STEP3", "Cuffie", IDC_CUFFIE, "IDC_CUFFIE"},
+        {"IDD_STEP3", "Cuffie con cuscinetti ricoperti o imbottiti", IDC_CUFFIE_IMBOTTITE, "IDC_CUFFIE_IMBOTTITE"},
+        {"IDD_STEP3", "Inserti con archetto", IDC_INSERTI_ARCHETTO, "IDC_INSERTI_ARCHETTO"},
+        {"IDD_STEP3", "Inserti monouso", IDC_INSERTI_MONOUSO, "IDC_INSERTI_MONOUSO"},
+        {"IDD_STEP3", "&Utilizza l'archivio degli otoprotettori", IDC_USA_ARCHIVIO, "IDC_USA_ARCHIVIO"},
+        {"IDD_STEP4", "Spettro di frequenza in banda d'&ottava", IDC_OTTAVA, "IDC_OTTAVA"},
+        {"IDD_STEP4", "Livello equivalente pesato &C", IDC_LCEQ, "IDC_LCEQ"},
+        {"IDD_STEP4", "&Livello equivalente pesato A", IDC_LAEQ, "IDC_LAEQ"},
+        {"IDD_STEP4", "Spettro di frequenza in terzi di ottava", IDC_TERZI_OTTAVA, "IDC_TERZI_OTTAVA"},
+        {"IDD_STEP5", "&Banda d'ottava", IDC_BANDA_OTTAVA, "IDC_BANDA_OTTAVA"},
+        {"IDD_STEP5", "&Metodo HML", IDC_METODO_HML, "IDC_METODO_HML"},
+        {"IDD_STEP5", "&Controllo HML", IDC_CONTROLLO_HML, "IDC_CONTROLLO_HML"},
+        {"IDD_STEP5", "&SNR", IDC_SNR, "IDC_SNR"},
+        {"IDD_STEP5", "SN&R <corretto>", IDC_SNR_CORRETTO, "IDC_SNR_CORRETTO"},
+        {"IDD_STEP5", "&z", IDC_OPZIONI, "IDC_OPZIONI"},
+        {"IDD_OPZIONI", "80 dbA", IDC_LACT_80, "IDC_LACT_80"},
+        {"IDD_OPZIONI", "85 dbA", IDC_LACT_85, "IDC_LACT_85"},
+        {"IDD_OPZIONI", "90 dBA", IDC_LACT_90, "IDC_LACT_90"},
+        {"IDD_OPZIONI", "&Imposta come livello predefinito", IDC_PREDEFINITO, "IDC_PREDEFINITO"},
+        {"IDD_OPZIONI", "&OK", IDOK, "IDOK"},
+        {"IDD_OPZIONI", "&Annulla", IDCANCEL, "IDCANCEL"},
+        {"IDD_OPZIONI", "&?", IDC_HELP, "IDC_HELP"},
+        {"IDD_SNR", "EDIT 0", IDC_LCEQ_FIELD, "IDC_LCEQ_FIELD"},
+        {"IDD_SNR", "EDIT 1", IDC_SNR_FIELD, "IDC_SNR_FIELD"},
+        {"IDD_SNRCORRETTO", "EDIT 0", IDC_LAEQ_FIELD, "IDC_LAEQ_FIELD"},
+        {"IDD_SNRCORRETTO", "EDIT 1", IDC_SNR_FIELD, "IDC_SNR_FIELD"},
+        {"IDD_BDO", "EDIT 0", IDC_NOISE_BAND0, "IDC_NOISE_BAND0"},
+        {"IDD_BDO", "EDIT 6", IDC_NOISE_BAND0 + 6, "IDC_NOISE_BAND0+6"},
+        {"IDD_BDO", "EDIT 7", IDC_ATTEN_BAND0, "IDC_ATTEN_BAND0"},
+        {"IDD_BDO", "EDIT 13", IDC_ATTEN_BAND0 + 6, "IDC_ATTEN_BAND0+6"},
+        {"IDD_C_HML", "EDIT 0", IDC_LAEQ_FIELD, "IDC_LAEQ_FIELD"},
+        {"IDD_C_HML", "&HM (Lceq - Laeq <= 5 dB)", IDC_CLASS_HM, "IDC_CLASS_HM"},
+        {"IDD_C_HML", "&L (Lceq - Laeq > 5 dB)", IDC_CLASS_L, "IDC_CLASS_L"},
+        {"IDD_C_HML", "EDIT 1", IDC_H_FIELD, "IDC_H_FIELD"},
+        {"IDD_C_HML", "EDIT 2", IDC_M_FIELD, "IDC_M_FIELD"},
+        {"IDD_C_HML", "EDIT 3", IDC_L_FIELD, "IDC_L_FIELD"},
+        {"IDD_M_HML", "EDIT 0", IDC_LAEQ_FIELD, "IDC_LAEQ_FIELD"},
+        {"IDD_M_HML", "EDIT 1", IDC_LCEQ_FIELD, "IDC_LCEQ_FIELD"},
+        {"IDD_M_HML", "EDIT 2", IDC_H_FIELD, "IDC_H_FIELD"},
+        {"IDD_M_HML", "EDIT 3", IDC_M_FIELD, "IDC_M_FIELD"},
+        {"IDD_M_HML", "EDIT 4", IDC_L_FIELD, "IDC_L_FIELD"},
+        {"IDD_RESULT", "Risultato", IDC_RESULT_TEXT, "IDC_RESULT_TEXT"},
+        {"IDD_CONFRONTO", "STATIC 0", IDC_COMPARE_SUMMARY, "IDC_COMPARE_SUMMARY"},
+        {"IDD_CONFRONTO", "LISTBOX 0", IDC_COMPARE_LIST, "IDC_COMPARE_LIST"},
+        {"IDD_CONFRONTO", "&Copia", IDC_COMPARE_COPY, "IDC_COMPARE_COPY"},
+        {"IDD_CONFRONTO", "&Grafico", IDC_COMPARE_GRAPH, "IDC_COMPARE_GRAPH"},
+        {"IDD_CONFRONTO", "&Salva...", IDC_COMPARE_SAVE, "IDC_COMPARE_SAVE"},
+        {"IDD_CONFRONTO", "&Chiudi", IDCANCEL, "IDCANCEL"},
+        {"IDD_CONFRONTO", "&?", IDC_HELP, "IDC_HELP"},
+        {"IDD_GRAFICO_BANDE", "&Chiudi", IDCANCEL, "IDCANCEL"},
+        {"IDD_GRAFICO_BANDE", "&?", IDC_HELP, "IDC_HELP"},
+        {"IDD_GRAFICO_CONFRONTO", "&Chiudi", IDCANCEL, "IDCANCEL"},
+        {"IDD_GRAFICO_CONFRONTO", "&?", IDC_HELP, "IDC_HELP"},
+        {"IDD_DATI_RAPPORTO", "EDIT 0", IDC_DETAIL_COMPANY, "IDC_DETAIL_COMPANY"},
+        {"IDD_DATI_RAPPORTO", "EDIT 1", IDC_DETAIL_WORKPLACE, "IDC_DETAIL_WORKPLACE"},
+        {"IDD_DATI_RAPPORTO", "EDIT 2", IDC_DETAIL_ASSESSOR, "IDC_DETAIL_ASSESSOR"},
+        {"IDD_DATI_RAPPORTO", "EDIT 3", IDC_DETAIL_NOTES, "IDC_DETAIL_NOTES"},
+        {"IDD_DATI_RAPPORTO", "&OK", IDOK, "IDOK"},
+        {"IDD_DATI_RAPPORTO", "Annulla", IDCANCEL, "IDCANCEL"},
+        {"IDD_DATI_RAPPORTO", "&?", IDC_HELP, "IDC_HELP"},
+        {"IDD_SELECT", "COMBOBOX 0", IDC_PROTECTOR_LIST, "IDC_PROTECTOR_LIST"},
+        {"IDD_SELECT", "&Aggiungi", IDC_AGGIUNGI, "IDC_AGGIUNGI"},
+        {"IDD_SELECT", "Mo&difica", IDC_MODIFICA, "IDC_MODIFICA"},
+        {"IDD_SELECT", "&Elimina", IDC_ELIMINA, "IDC_ELIMINA"},
+        {"IDD_SELECT", "EDIT 0", IDC_FORM_BAND0, "IDC_FORM_BAND0"},
+        {"IDD_SELECT", "EDIT 5", IDC_FORM_BAND0 + 6, "IDC_FORM_BAND0+6"},
+        {"IDD_SELECT", "EDIT 6", IDC_FORM_BAND0 + 5, "IDC_FORM_BAND0+5"},
+        {"IDD_SELECT", "EDIT 7", IDC_FORM_H, "IDC_FORM_H"},
+        {"IDD_SELECT", "EDIT 8", IDC_FORM_M, "IDC_FORM_M"},
+        {"IDD_SELECT", "EDIT 9", IDC_FORM_L, "IDC_FORM_L"},
+        {"IDD_SELECT", "EDIT 10", IDC_FORM_SNR, "IDC_FORM_SNR"},
+        {"IDD_SELECT", "EDIT 11", IDC_FORM_NAME, "IDC_FORM_NAME"},
+    };
+    auto locate = [](const rc::Dialog& d, const std::string& what) -> const rc::Control& {
+        std::istringstream words(what);
+        std::string className;
+        size_t n = 0;
+        bool byClass = words >> className >> n && words.eof();
+        for (const rc::Control& c : d.controls) {
+            if (byClass ? c.className == className && n-- == 0 : c.text == what) return c;
+        }
+        throw std::runtime_error("no control " + what + " in " + d.name);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + " " + c.control);
+        const rc::Control& ctl = locate(dialogNamed(m, c.dialog), c.control);
+        EXPECT_EQ(ctl.id, c.id);
+        EXPECT_EQ(ctl.idSpelling, c.name);
+    }
+    // The steps' common buttons.
+    for (const char* step : {"IDD_STEP1", "IDD_STEP2", "IDD_STEP3", "IDD_STEP4", "IDD_STEP5", "IDD_SNR",
+                             "IDD_SNRCORRETTO", "IDD_BDO", "IDD_C_HML", "IDD_M_HML", "IDD_RESULT", "IDD_SELECT"}) {
+        SCOPED_TRACE(step);
+        const rc::Dialog& d = dialogNamed(m, step);
+        for (auto [text, id, name] :
+             {std::tuple{"&Indietro", IDC_INDIETRO, "IDC_INDIETRO"}, std::tuple{"A&vanti", IDC_AVANTI, "IDC_AVANTI"},
+              std::tuple{"&Annulla", IDC_ANNULLA, "IDC_ANNULLA"}, std::tuple{"&?", IDC_HELP, "IDC_HELP"}}) {
+            EXPECT_EQ(locate(d, text).id, id);
+            EXPECT_EQ(locate(d, text).idSpelling, name);
+        }
+    }
+    // Nothing else has a name in the code: the statics' -1 and the band
+    // labels, which no code looks up.
+    for (const rc::Dialog& d : m.dialogs) {
+        for (const rc::Control& ctl : d.controls) {
+            if (ctl.idSpelling.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos) continue;
+            bool bandLabel = ctl.className == "STATIC" && ctl.text.ends_with("Hz") && ctl.id >= 8520 && ctl.id <= 8580;
+            EXPECT_TRUE(ctl.id == -1 || bandLabel) << d.name << ": " << ctl.idSpelling << " \"" << ctl.text << "\"";
+        }
+    }
+}
+
 // The program's linked tables are the script, byte for byte: the emitted
 // escapes survive compilation with the Windows-1252 execution charset.
 TEST(KaltoRc, LinkedDialogsEqualTheScript) {
-    rc::Model m = rc::parse(kScript);
+    rc::Model m = rc::parse(kScript, kScriptOptions);
     const win16::res::ResourceSet& set = win16::res::applicationResources();
     ASSERT_EQ(set.dialogCount, m.dialogs.size());
     for (size_t i = 0; i < set.dialogCount; ++i) {
@@ -647,7 +994,7 @@ TEST(KaltoRc, LinkedDialogsEqualTheScript) {
 }
 
 TEST(KaltoRc, LinkedFilesEqualTheFilesOnDisk) {
-    rc::Model m = rc::parse(kScript);
+    rc::Model m = rc::parse(kScript, kScriptOptions);
     const win16::res::ResourceSet& set = win16::res::applicationResources();
     auto check = [](const win16::res::BinaryResource* linked, size_t count,
                     const std::vector<rc::FileResource>& files) {

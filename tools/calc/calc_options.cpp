@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 
+#include "archive/data_file_keys.h"
 #include "tools/calc/level_text.h"
 #include "tools/calc/methods.h"
 
@@ -44,7 +45,8 @@ const char kCalcUsage[] =
     "                     folder, its user's own copy is read once the program has made\n"
     "                     one ($XDG_DATA_HOME/kalto/, by default ~/.local/share/kalto/),\n"
     "                     as the program reads it. A missing, empty or unreadable file, or one\n"
-    "                     without the [NOMEDPI] index, is an error, the default one too;\n"
+    "                     without the [" INDEX_SECTION
+    "] index, is an error, the default one too;\n"
     "                     an index without entries is an empty archive, told \"no protector\n"
     "                     to evaluate\".\n"
     "  --snr SNR, --hml H,M,L, --bands A125,A250,A500,A1k,A2k,A4k,A8k, --name TEXT\n"
@@ -66,7 +68,8 @@ const char kCalcUsage[] =
     "                     (0) \"dati insufficienti\"; with both faults \"dati non validi\", as\n"
     "                     the step checks the characters first. Both come last, in that\n"
     "                     order, as in the comparison dialog.\n"
-    "  --level DBA        the action level; by default the data file's (SETTINGS, Lact),\n"
+    "  --level DBA        the action level; by default the data file's (" SETTINGS_SECTION ", " ACTION_LEVEL_KEY
+    "),\n"
     "                     85 without one, as at the program's start.\n"
     "  --hml-class hm|l   the HML check's class of noise where the file gives none; hm by default.\n"
     "  --format F         text (an aligned table, the default), csv, json, markdown, or\n"

@@ -16,22 +16,25 @@ Evaluator::Evaluator(const Evaluation& evaluation, const std::vector<PROTECTORPA
     : e_(evaluation), parts_(parts), rows_(evaluation.protectors->size()) {}
 
 void Evaluator::noise(const Noise& noise, RowSink& sink) {
+    for (CalcMethod method : e_.methods) list(noise, method, sink);
+}
+
+void Evaluator::list(const Noise& noise, CalcMethod method, RowSink& sink) {
+    // A method whose data the noise lacks gives no rows: the wizard would
+    // not have offered it.
+    if (!NoiseFitsMethod(method, &noise.levels)) return;
     const std::vector<Protector>& protectors = *e_.protectors;
     const int count = static_cast<int>(protectors.size());
     NOISEPARTS noiseParts;
     PrepareNoise(&noise.levels, &noiseParts);
-    for (CalcMethod method : e_.methods) {
-        // A method whose data the noise lacks gives no rows: the wizard
-        // would not have offered it.
-        if (!NoiseFitsMethod(method, &noise.levels)) continue;
-        for (int i = 0; i < count; i++) {
-            const size_t k = static_cast<size_t>(i);
-            EvaluatePrepared(method, &noise.levels, &noiseParts, &protectors[k].record, &parts_[k], e_.actionLevel, i,
-                             &rows_[k]);
-        }
-        order_.order(rows_, e_.actionLevel, [&](int i) {
-            sink.row(noise, protectors[static_cast<size_t>(i)], method, rows_[static_cast<size_t>(i)]);
-        });
+    for (int i = 0; i < count; i++) {
+        const size_t k = static_cast<size_t>(i);
+        EvaluatePrepared(method, &noise.levels, &noiseParts, &protectors[k].record, &parts_[k], e_.actionLevel, i,
+                         &rows_[k]);
+    }
+    for (int i : order_.order(rows_, e_.actionLevel)) {
+        const size_t k = static_cast<size_t>(i);
+        sink.row(noise, protectors[k], method, rows_[k]);
     }
 }
 

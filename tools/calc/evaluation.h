@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/compare.h"
-#include "tools/calc/grouped_order.h"
+#include "tools/calc/comparison_order.h"
 #include "tools/calc/noise_table.h"
 #include "tools/calc/protector_source.h"
 
@@ -38,12 +38,14 @@ class Evaluator {
 public:
     Evaluator(const Evaluation& evaluation, const std::vector<PROTECTORPARTS>& parts);
     void noise(const Noise& noise, RowSink& sink);
+    // The list of one method alone: none when the noise lacks its data.
+    void list(const Noise& noise, CalcMethod method, RowSink& sink);
 
 private:
     const Evaluation& e_;
     const std::vector<PROTECTORPARTS>& parts_;
     std::vector<COMPARISONROW> rows_;
-    GroupedOrder order_;
+    ComparisonOrder order_;
 };
 
 // Every noise in order on the calling thread; calls progress(noises done)

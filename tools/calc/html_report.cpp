@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/kalto.h"
+#include "archive/data_file_keys.h"
 #include "report/layout.h"
 #include "tools/calc/text_utils.h"
 #include "win16/cp1252.h"
@@ -159,7 +160,7 @@ void HtmlReport::appendRun(REPORTTEXT* text) const {
     if (run_.levelGiven) {
         Append(text, " dBA, dall'opzione --level</td></tr>\n");
     } else {
-        Append(text, " dBA, dal file dati (SETTINGS, Lact; 85 dove manca)");
+        Append(text, " dBA, dal file dati (" SETTINGS_SECTION ", " ACTION_LEVEL_KEY "; 85 dove manca)");
         if (!run_.protectorsFromFile) {
             Append(text, ":<br>\n");
             AppendFile(text, run_.dataFile);

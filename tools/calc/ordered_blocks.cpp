@@ -48,7 +48,7 @@ public:
     void written(size_t block) {
         std::lock_guard<std::mutex> lock(mutex_);
         Slot& slot = slots_[block % slots_.size()];
-        slot.bytes.clear();
+        std::string().swap(slot.bytes);
         slot.ready = false;
         written_ = block + 1;
         room_.notify_all();
@@ -65,13 +65,9 @@ private:
     size_t next_ = 0, written_ = 0;
 };
 
-// Blocks a worker may be ahead: enough that none waits on a slower block
-// before it, few enough to keep the memory small.
-constexpr size_t kAheadPerJob = 2;
-
 }  // namespace
 
-void RunOrderedBlocks(size_t count, int jobs, const std::function<void(int, size_t, std::string&)>& make,
+void RunOrderedBlocks(size_t count, int jobs, size_t ahead, const std::function<void(int, size_t, std::string&)>& make,
                       const std::function<void(size_t, const std::string&)>& write) {
     if (jobs <= 1 || count <= 1) {
         std::string bytes;
@@ -83,7 +79,7 @@ void RunOrderedBlocks(size_t count, int jobs, const std::function<void(int, size
         return;
     }
     const size_t threads = std::min(static_cast<size_t>(jobs), count);
-    Window window(threads * kAheadPerJob);
+    Window window(std::max<size_t>(ahead, 1));
     std::vector<std::jthread> workers;
     for (size_t w = 0; w < threads; w++)
         workers.emplace_back([&, w] {

@@ -11,11 +11,12 @@ namespace kalto_calc {
 // make(worker, block, bytes) fills bytes (handed over empty) with block's
 // output, on one of jobs threads (worker 0 to jobs - 1, each block made by
 // one of them); write(block, bytes) takes each block's bytes on the
-// calling thread, blocks 0 to count - 1 in order. Workers run at most a few
-// blocks a thread ahead of the block being written, so the memory held
-// stays a few blocks a thread whatever the count. With one job, or one
-// block, everything runs on the calling thread.
-void RunOrderedBlocks(size_t count, int jobs, const std::function<void(int, size_t, std::string&)>& make,
+// calling thread, blocks 0 to count - 1 in order. Workers make no block
+// more than ahead - 1 blocks after the one being written, so the memory
+// held is ahead blocks whatever the count; a block's memory goes once it is
+// written. With one job, or one block, everything runs on the calling
+// thread.
+void RunOrderedBlocks(size_t count, int jobs, size_t ahead, const std::function<void(int, size_t, std::string&)>& make,
                       const std::function<void(size_t, const std::string&)>& write);
 
 // The machine's processors, 1 where it can't tell.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archive/archive.h"
+#include "archive/data_file_keys.h"
 #include "tools/calc/text_utils.h"
 #include "win16/kernel/module.h"
 #include "win16/kernel/profile.h"
@@ -18,8 +19,6 @@ namespace kalto_calc {
 
 namespace {
 
-// The archive's own sizes: an index entry holds 64 characters, a value text 7.
-constexpr int kValueBuffer = VALUE_TEXT_LEN + 1;
 // An entry is read whole, up to this, to tell when the archive cuts it.
 constexpr int kEntryBuffer = 1 << 16;
 
@@ -31,8 +30,21 @@ std::string UnreadableBecause(int why) {
     return std::strerror(why);
 }
 
-double LactOf(win16::ProfileStore& store, const std::string& path) {
-    return static_cast<double>(static_cast<WORD>(store.getInt("SETTINGS", "Lact", 85, path)));
+struct Reading {
+    const char* path;
+    std::vector<Protector>* protectors;
+};
+
+// What the archive's 64 characters hold of the entry names the protector
+// and its section, as in the program.
+void AddProtector(LPCSTR entry, int length, void* context) {
+    const Reading& reading = *static_cast<const Reading*>(context);
+    Protector& protector = reading.protectors->emplace_back();
+    char name[PROTECTOR_NAME_LEN + 1] = {};
+    std::memcpy(name, entry, static_cast<size_t>(std::min(length, PROTECTOR_NAME_LEN)));
+    if (length > PROTECTOR_NAME_LEN) protector.fullName = Cp1252ToUtf8(std::string_view(entry, length));
+    ReadArchiveProtector(name, &protector.record, reading.path);
+    protector.name = Cp1252ToUtf8(name);
 }
 
 }  // namespace
@@ -53,61 +65,45 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
     }
     std::fclose(probe);
 
-    // One store for the whole reading: it parses the file once and answers
-    // every look-up from its copy. What it can't read, or finds no archive
-    // in, would read as an empty one.
-    win16::ProfileStore store;
+    // The store behind the profile functions parses the file once and
+    // answers every look-up of the archive from its copy. What it can't
+    // read, or finds no archive in, would read as an empty one.
+    win16::ProfileStore& store = win16::profileStore();
     if (const int why = store.readError(path)) {
         *error = InputError{inUse, 0, 0, "cannot read the data file: " + UnreadableBecause(why)};
         return false;
     }
-    if (!store.hasSection("NOMEDPI", path)) {
+    if (!store.hasSection(INDEX_SECTION, path)) {
         *error = InputError{inUse, 0, 0,
                             store.blank(path) ? "the data file is empty"
-                                              : "no [NOMEDPI] section (the index of the protectors): not a Kalto "
-                                                "data file"};
+                                              : "no [" INDEX_SECTION
+                                                "] section (the index of the protectors): not a "
+                                                "Kalto data file"};
         return false;
     }
-    data->actionLevel = LactOf(store, path);
+    data->actionLevel = ReadActionLevel(path.c_str());
     data->protectors.clear();
     // The entries the archive reads: an Ultimo past 65535 stops at 65535.
-    char lastText[LAST_TEXT_LEN];
-    store.getString("NOMEDPI", "Ultimo", "", lastText, sizeof(lastText), path);
-    WORD last = static_cast<WORD>(store.getInt("NOMEDPI", "Ultimo", 0, path));
-    if (LastIndexBeyond(lastText)) {
-        last = 0xFFFF;
+    if (ArchiveIndexBeyond(path.c_str())) {
+        char lastText[LAST_TEXT_LEN];
+        GetLastIndexText(path.c_str(), lastText, sizeof(lastText));
         std::fprintf(stderr,
-                     "kalto-calc: %s: the index goes to Ultimo=%s, beyond the 65535 protectors the archive can "
-                     "hold; only entries 1 to 65535 are read\n",
+                     "kalto-calc: %s: the index goes to " LAST_KEY
+                     "=%s, beyond the 65535 protectors the archive can hold; only entries 1 to 65535 are read\n",
                      Escaped(inUse).c_str(), Escaped(Cp1252ToUtf8(lastText)).c_str());
     }
-    char key[8], value[kValueBuffer];
+    // Counted first, so that the list is made once at its size, not grown.
     std::vector<char> entry(kEntryBuffer);
-    for (DWORD i = 1; i <= last; i++) {
-        std::snprintf(key, sizeof(key), "%u", static_cast<unsigned>(i));
-        const int length = store.getString("NOMEDPI", key, "", entry.data(), kEntryBuffer, path);
-        if (length <= 0) continue;
-        Protector protector;
-        std::memset(&protector.record, 0, sizeof(protector.record));
-        // What the archive's 64 characters hold of the entry names the
-        // protector and its section, as in the program.
-        const char* name = protector.record.name;
-        std::memcpy(protector.record.name, entry.data(), std::min(length, PROTECTOR_NAME_LEN));
-        if (length > PROTECTOR_NAME_LEN) protector.fullName = Cp1252ToUtf8(std::string_view(entry.data(), length));
-        for (int k = 0; k < PROTECTOR_VALUES; k++) {
-            store.getString(name, ProtectorKeys[k], "", value, sizeof(value), path);
-            SetProtectorValue(&protector.record, k, ArchiveValueAsRead(value));
-        }
-        protector.name = Cp1252ToUtf8(name);
-        data->protectors.push_back(std::move(protector));
-    }
+    data->protectors.reserve(static_cast<size_t>(ForEachIndexEntry(
+        path.c_str(), entry.data(), kEntryBuffer, [](LPCSTR, int, void*) {}, nullptr)));
+    Reading reading{path.c_str(), &data->protectors};
+    ForEachIndexEntry(path.c_str(), entry.data(), kEntryBuffer, AddProtector, &reading);
+    // Nothing reads the file again: its parsed copy goes.
+    store.reset();
     return true;
 }
 
-double ActionLevelOf(const std::string& path) {
-    win16::ProfileStore store;
-    return LactOf(store, path);
-}
+double ActionLevelOf(const std::string& path) { return ReadActionLevel(path.c_str()); }
 
 std::string DefaultDataFile(const char* argv0) {
     std::string self = win16::executablePath(argv0);

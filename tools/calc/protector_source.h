@@ -1,5 +1,5 @@
-// The protectors to evaluate: those of a data file, read as the program
-// reads its archive (the NOMEDPI index, then each listed protector's value
+// The protectors to evaluate: those of a data file, read through the
+// program's own archive (the index, then each listed protector's value
 // texts), or one protector given on the command line.
 #pragma once
 
@@ -21,13 +21,13 @@ struct Protector {
 
 struct DataFile {
     std::vector<Protector> protectors;  // one per listed index entry, in index order
-    double actionLevel = 85.0;          // [SETTINGS] Lact, as at start-up
+    double actionLevel = 85.0;          // the file's default action level, as at start-up
 };
 
 // Reads the whole file once. A missing, unreadable or empty file is an
-// error, and so is one without a [NOMEDPI] section (it is no Kalto data
+// error, and so is one without the index's section (it is no Kalto data
 // file); a missing key or another section reads as the program reads it,
-// and a [NOMEDPI] section without entries is an empty archive.
+// and an index without entries is an empty archive.
 bool ReadDataFile(const std::string& path, DataFile* data, InputError* error);
 
 // The default action level from a data file that may be absent (85 then).

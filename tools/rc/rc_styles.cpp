@@ -1,5 +1,5 @@
-// The style names a script may use without defining them: the values of
-// win16/windows.h (a test keeps the two in step).
+// The style names and dialog commands a script may use without defining
+// them: the values of win16/windows.h (a test keeps the two in step).
 #include <array>
 
 #include "rc_compiler.h"
@@ -84,6 +84,14 @@ constexpr std::array kConstants = {
     NamedConstant{"LBS_USETABSTOPS", 0x0080u},
     NamedConstant{"LBS_NOINTEGRALHEIGHT", 0x0100u},
     NamedConstant{"LBS_STANDARD", 0x00A00003u},
+    // The dialog commands a push button sends.
+    NamedConstant{"IDOK", 1},
+    NamedConstant{"IDCANCEL", 2},
+    NamedConstant{"IDABORT", 3},
+    NamedConstant{"IDRETRY", 4},
+    NamedConstant{"IDIGNORE", 5},
+    NamedConstant{"IDYES", 6},
+    NamedConstant{"IDNO", 7},
 };
 
 }  // namespace

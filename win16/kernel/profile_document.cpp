@@ -1,6 +1,7 @@
 #include "win16/kernel/profile_document.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <unordered_set>
 #include <utility>
 
@@ -14,6 +15,21 @@ using profile_text::foldedEqual;
 using profile_text::kBlanks;
 using profile_text::kUtf8Mark;
 using profile_text::trim;
+
+namespace {
+
+// A line's text from its parts. Built by appends into a reserved string:
+// GCC 12 at -O3 warns falsely (-Wrestrict) on the same text made with +.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) text.append(part);
+    return text;
+}
+
+}  // namespace
 
 // ---- The key table --------------------------------------------------------------
 
@@ -295,13 +311,13 @@ bool ProfileDocument::set(std::string_view section, std::string_view key, std::s
     key = trim(key);
     const auto s = sectionNumber(section);
     if (!s) {
-        appendLine("[" + std::string(section) + "]");
-        appendLine(std::string(key) + "=" + std::string(value));
+        appendLine(joined({"[", section, "]"}));
+        appendLine(joined({key, "=", value}));
         return true;
     }
     if (const auto k = keys_.find(*this, *s, key)) {
         Line& line = lines_[*k];
-        std::string text = std::string(nameOf(line)) + "=" + std::string(value);
+        std::string text = joined({nameOf(line), "=", value});
         if (text == textOf(line)) return false;
         if (line.eol == Eol::None) line.eol = fileEol();
         // Same name, same section: the table still holds.

@@ -63,7 +63,8 @@ HWND dialogOf(HWND h) {
     return 0;
 }
 
-HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& tmpl, HWND owner, DLGPROC proc) {
+HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& tmpl, HWND owner, DLGPROC proc,
+                              LPARAM init) {
     const res::DialogTemplate* t = &tmpl;
     DWORD style = t->style & ~WS_VISIBLE;
     // Popup dialogs are placed from their owner's client origin.
@@ -90,7 +91,7 @@ HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& tmp
         if (!w->dialog->defId && (sendMsg(c, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON)) w->dialog->defId = WORD(it.id);
     }
     HWND first = firstTabStop(dlg);
-    BOOL setFocus = BOOL(sendMsg(dlg, WM_INITDIALOG, first, 0));
+    BOOL setFocus = BOOL(sendMsg(dlg, WM_INITDIALOG, first, init));
     if (!(w = win(dlg))) return 0;
     if (setFocus && !w->dialog->ended) {
         // The procedure may have disabled or hidden the first tab stop.
@@ -145,14 +146,18 @@ void registerDialogClass() { registerBuiltInClass("#32770", 0, DialogWndProc, HB
 using namespace win16;
 
 int DialogBox(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc) {
-    const res::DialogTemplate* t = findTemplate(name);
-    return t ? dialogBoxIndirect(instance, *t, owner, proc) : -1;
+    return DialogBoxParam(instance, name, owner, proc, 0);
 }
 
-int win16::dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc) {
+int DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc, LPARAM init) {
+    const res::DialogTemplate* t = findTemplate(name);
+    return t ? dialogBoxIndirect(instance, *t, owner, proc, init) : -1;
+}
+
+int win16::dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM init) {
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled) EnableWindow(owner, FALSE);
-    HWND dlg = createDialogFromTemplate(instance, t, owner, proc);
+    HWND dlg = createDialogFromTemplate(instance, t, owner, proc, init);
     if (!dlg) {
         if (ownerWasEnabled) EnableWindow(owner, TRUE);
         return -1;

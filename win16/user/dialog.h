@@ -14,13 +14,15 @@ struct DialogState {
     WORD defId = 0;         // the default push button's id, 0 when none
     HWND focusSave = 0;     // the control of this dialog that had the focus last
     LRESULT msgResult = 0;  // DWL_MSGRESULT
+    LONG user = 0;          // DWL_USER: the dialog procedure's own
 };
 
 // Builds a dialog from a template (of the resources, or made in memory, as
-// a message box's is).
-HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc);
-// DialogBox on a template in memory.
-int dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc);
+// a message box's is); init is the lParam of its WM_INITDIALOG.
+HWND createDialogFromTemplate(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc,
+                              LPARAM init = 0);
+// DialogBoxParam on a template in memory.
+int dialogBoxIndirect(HINSTANCE instance, const res::DialogTemplate& t, HWND owner, DLGPROC proc, LPARAM init = 0);
 // The dialog window that contains hwnd (hwnd itself when it is one), or 0.
 HWND dialogOf(HWND hwnd);
 // Moves the focus to ctl the way the dialog manager does (an edit gets its

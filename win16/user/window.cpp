@@ -416,6 +416,7 @@ LONG GetWindowLong(HWND h, int offset) {
     if (!w) return 0;
     if (offset == GWL_STYLE) return LONG(w->style);
     if (offset == DWL_MSGRESULT && w->dialog) return w->dialog->msgResult;
+    if (offset == DWL_USER && w->dialog) return w->dialog->user;
     return 0;
 }
 
@@ -428,6 +429,8 @@ LONG SetWindowLong(HWND h, int offset, LONG value) {
         invalidateWhole(*w);
     } else if (offset == DWL_MSGRESULT && w->dialog) {
         w->dialog->msgResult = value;
+    } else if (offset == DWL_USER && w->dialog) {
+        w->dialog->user = value;
     }
     return old;
 }

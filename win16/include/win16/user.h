@@ -393,6 +393,7 @@
 #define GWW_ID (-12)
 #define GWL_STYLE (-16)
 #define DWL_MSGRESULT 0
+#define DWL_USER 8
 
 // GetSystemMetrics
 #define SM_CXSCREEN 0
@@ -539,6 +540,7 @@ int ReleaseDC(HWND hwnd, HDC hdc);
 
 // dialogs
 int DialogBox(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, DLGPROC dlgprc);
+int DialogBoxParam(HINSTANCE hinst, LPCSTR lpszTemplate, HWND hwndOwner, DLGPROC dlgprc, LPARAM lParamInit);
 void EndDialog(HWND hwndDlg, int nResult);
 LRESULT DefDlgProc(HWND hwndDlg, UINT uMsg, WPARAM wParam, LPARAM lParam);
 BOOL IsDialogMessage(HWND hwndDlg, MSG FAR* lpmsg);

@@ -1,13 +1,11 @@
 /* Which protector types suit the working conditions. */
-#include "wizard/protector_types.h"
+#include "calc/protector_types.h"
 
-#include "wizard/wizard_ids.h"
-
-const PROTECTORTYPE ProtectorTypes[PROTECTOR_TYPES] = {
-    {IDC_CUFFIE, "Cuffie"},
-    {IDC_CUFFIE_IMBOTTITE, "Cuffie con cuscinetti ricoperti o imbottiti"},
-    {IDC_INSERTI_ARCHETTO, "Inserti con archetto"},
-    {IDC_INSERTI_MONOUSO, "Inserti monouso"},
+const LPCSTR ProtectorTypeNames[PROTECTOR_TYPES] = {
+    "Cuffie",
+    "Cuffie con cuscinetti ricoperti o imbottiti",
+    "Inserti con archetto",
+    "Inserti monouso",
 };
 
 /* Harsh conditions (heat, humidity, dust) call for covered cushions instead

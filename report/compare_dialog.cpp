@@ -5,7 +5,7 @@
  * rated ones: "non valutabile", "totale troppo basso", then "dati non
  * validi" (a value whose text the step's field refuses) before "dati
  * insufficienti" (a value of 0), as the step checks the characters first. */
-#include "archive/compare_dialog.h"
+#include "report/compare_dialog.h"
 
 #include <stdio.h>
 #include <stdlib.h>
@@ -13,11 +13,12 @@
 #include <time.h>
 
 #include "app/clipboard_text.h"
+#include "app/dialog_data.h"
 #include "app/kalto.h"
 #include "archive/archive.h"
-#include "archive/compare_ids.h"
-#include "archive/compare_table.h"
 #include "calc/compare.h"
+#include "report/compare_ids.h"
+#include "report/compare_table.h"
 #include "report/graph_dialog.h"
 #include "report/report_file.h"
 #include "report/report_ids.h"
@@ -30,17 +31,21 @@
 /* Pixels kept free between a name and the level after it. */
 #define NAME_GAP 6
 
-/* The archive as read when the dialog last opened, and its rows in order:
- * kept after the dialog closes, for the result step's report. */
-typedef struct tagCOMPARISON {
-    int count;
-    int capacity;
-    ProtectorRecord* records;
-    COMPARISONROW* rows;
-    char path[DATA_PATH_LEN];
-} COMPARISON;
+/* What the dialog keeps under its DWL_USER: the comparison it shows, and
+ * where the comparison goes when the dialog closes (NULL: nowhere, it is
+ * freed). */
+typedef struct tagCOMPAREDATA {
+    SHOWNCOMPARISON* lpKeeper;
+    SHOWNCOMPARISON comparison;
+} COMPAREDATA;
 
-static COMPARISON comparison;
+static COMPAREDATA* CompareData(HWND hDlg) { return (COMPAREDATA*)DialogData(hDlg); }
+
+const SHOWNCOMPARISON* DialogComparison(HWND hDlg) {
+    COMPAREDATA* data = CompareData(hDlg);
+
+    return data ? &data->comparison : NULL;
+}
 
 static void CountName(LPCSTR lpszName, void* lpContext) {
     (void)lpszName;
@@ -67,16 +72,36 @@ void UpdateCompareCommand(HWND hDlg) {
     EnableMenuItem(GetSystemMenu(hDlg, FALSE), IDM_COMPARE, ArchiveEmpty() ? MF_GRAYED : MF_ENABLED);
 }
 
-void OpenComparison(HWND hDlg) {
+void OpenComparison(HWND hDlg, SHOWNCOMPARISON* shown) {
+    COMPAREDATA data;
+
     /* The menu item is greyed then, but a program's own WM_SYSCOMMAND could still come. */
     if (wizard.method < METHOD_SNR_CORRECTED || wizard.method > METHOD_OCTAVE_BAND) return;
-    DialogBox(hInst, "IDD_CONFRONTO", hDlg, CONFRONTO_DLGPROC);
+    /* A comparison that fails leaves none behind, not the one before. */
+    if (shown) ForgetComparison(shown);
+    memset(&data, 0, sizeof(data));
+    data.lpKeeper = shown;
+    DialogBoxParam(hInst, "IDD_CONFRONTO", hDlg, CONFRONTO_DLGPROC, FarPtr(&data));
+}
+
+/* At WM_DESTROY: the comparison to its keeper, or freed. */
+static void HandOverComparison(HWND hDlg) {
+    COMPAREDATA* data = CompareData(hDlg);
+
+    if (!data) return;
+    if (data->lpKeeper) {
+        ForgetComparison(data->lpKeeper);
+        *data->lpKeeper = data->comparison;
+    } else {
+        ForgetComparison(&data->comparison);
+    }
+    FreeDialogData(hDlg);
 }
 
 /* ---- the archive read once ----------------------------------------------------- */
 
 static void ReadName(LPCSTR lpszName, void* lpContext) {
-    COMPARISON* c = (COMPARISON*)lpContext;
+    SHOWNCOMPARISON* c = (SHOWNCOMPARISON*)lpContext;
     ProtectorRecord* grown;
 
     if (c->count == c->capacity) {
@@ -92,34 +117,27 @@ static void ReadName(LPCSTR lpszName, void* lpContext) {
     c->count++;
 }
 
-void ForgetComparison(void) {
-    free(comparison.records);
-    free(comparison.rows);
-    memset(&comparison, 0, sizeof(comparison));
-}
-
-void GetShownComparison(int* lpCount, const COMPARISONROW** lplpRows, const ProtectorRecord** lplpRecords) {
-    *lpCount = comparison.rows ? comparison.count : 0;
-    *lplpRows = comparison.rows;
-    *lplpRecords = comparison.records;
+void ForgetComparison(SHOWNCOMPARISON* comparison) {
+    free(comparison->records);
+    free(comparison->rows);
+    memset(comparison, 0, sizeof(*comparison));
 }
 
 /* FALSE when memory ran out. */
-static BOOL Evaluate(void) {
+static BOOL Evaluate(SHOWNCOMPARISON* c) {
     int i;
 
-    ForgetComparison();
-    BuildDataFilePath(hInst, comparison.path);
-    ForEachProtectorName(comparison.path, ReadName, &comparison);
-    comparison.rows = (COMPARISONROW*)malloc((size_t)(comparison.count ? comparison.count : 1) * sizeof(COMPARISONROW));
-    if (!comparison.rows) {
-        ForgetComparison();
+    ForgetComparison(c);
+    BuildDataFilePath(hInst, c->path);
+    ForEachProtectorName(c->path, ReadName, c);
+    c->rows = (COMPARISONROW*)malloc((size_t)(c->count ? c->count : 1) * sizeof(COMPARISONROW));
+    if (!c->rows) {
+        ForgetComparison(c);
         return FALSE;
     }
-    for (i = 0; i < comparison.count; i++)
-        EvaluateProtector(wizard.method, &wizardNoise, &comparison.records[i], wizard.actionLevel, i,
-                          &comparison.rows[i]);
-    SortComparison(comparison.rows, comparison.count, wizard.actionLevel);
+    for (i = 0; i < c->count; i++)
+        EvaluateProtector(wizard.method, &wizardNoise, &c->records[i], wizard.actionLevel, i, &c->rows[i]);
+    SortComparison(c->rows, c->count, wizard.actionLevel);
     return TRUE;
 }
 
@@ -157,6 +175,7 @@ static void FitName(HDC hdc, LPSTR lpszName, int cxMax) {
 }
 
 static void FillList(HWND hDlg) {
+    const SHOWNCOMPARISON* comparison = DialogComparison(hDlg);
     static int tabs[2] = {LEVEL_TAB, RATING_TAB};
     char szLine[LINE_LEN], szName[PROTECTOR_NAME_LEN + 2], szLevel[LEVEL_TEXT_LEN];
     const COMPARISONROW* row;
@@ -171,9 +190,9 @@ static void FillList(HWND hDlg) {
 
     SendMessage(hList, LB_RESETCONTENT, 0, 0L);
     SendMessage(hList, LB_SETTABSTOPS, 2, FarPtr(tabs));
-    for (i = 0; i < comparison.count; i++) {
-        row = &comparison.rows[i];
-        CopyName(szName, comparison.records[row->index].name);
+    for (i = 0; i < comparison->count; i++) {
+        row = &comparison->rows[i];
+        CopyName(szName, comparison->records[row->index].name);
         FitName(hdc, szName, cxName);
         RowLevel(szLevel, row);
         snprintf(szLine, sizeof(szLine), "%s\t%s\t%s", szName, szLevel, row->rating);
@@ -184,32 +203,38 @@ static void FillList(HWND hDlg) {
     ReleaseDC(hList, hdc);
 }
 
-/* The table with tabs between its cells and its levels with the decimal
- * separator of the user's locale (lpContext), for a spreadsheet to take as
- * numbers. */
+/* What "&Copia" puts on the clipboard: the table of the comparison with
+ * tabs between its cells and its levels with the decimal separator of the
+ * user's locale, for a spreadsheet to take as numbers. */
+typedef struct tagTABLECOPY {
+    const SHOWNCOMPARISON* comparison;
+    char szDecimal[8];
+} TABLECOPY;
+
 static size_t BuildCopy(LPSTR lpszOut, size_t cbOut, const void* lpContext) {
-    return BuildComparisonTable(lpszOut, cbOut, '\t', (LPCSTR)lpContext, "\r\n");
+    const TABLECOPY* copy = (const TABLECOPY*)lpContext;
+
+    return BuildComparisonTable(copy->comparison, lpszOut, cbOut, '\t', copy->szDecimal, "\r\n");
 }
 
 static void CopyTable(HWND hDlg) {
-    char szDecimal[8];
+    TABLECOPY copy;
 
-    GetProfileString("intl", "sDecimal", ".", szDecimal, sizeof(szDecimal));
-    CopyTextToClipboard(hDlg, BuildCopy, szDecimal);
+    copy.comparison = DialogComparison(hDlg);
+    GetProfileString("intl", "sDecimal", ".", copy.szDecimal, sizeof(copy.szDecimal));
+    CopyTextToClipboard(hDlg, BuildCopy, &copy);
 }
 
-static LPCSTR RowName(int index, void* lpContext) {
-    (void)lpContext;
-    return comparison.records[index].name;
-}
+static LPCSTR RowName(int index, void* lpContext) { return ((const SHOWNCOMPARISON*)lpContext)->records[index].name; }
 
 static void ShowGraph(HWND hDlg) {
+    const SHOWNCOMPARISON* comparison = DialogComparison(hDlg);
     COMPAREPICTURE data;
 
-    data.rows = comparison.rows;
-    data.count = comparison.count;
+    data.rows = comparison->rows;
+    data.count = comparison->count;
     data.name = RowName;
-    data.context = NULL;
+    data.context = (void*)comparison;
     data.actionLevel = wizard.actionLevel;
     data.scaleRows = NULL;
     data.scaleCount = 0;
@@ -231,7 +256,7 @@ static void SaveTable(HWND hDlg) {
     BuildDocumentPath(szPath, "kalto-confronto-", ".csv", &when);
     while (ChooseSaveFile(hDlg, szPath, COMPARE_CAPTION, "File CSV (*.csv)\0*.csv\0Tutti i file (*.*)\0*.*\0", "csv",
                           COMPARE_HELP_CONTEXT)) {
-        error = SaveComparisonCsv(szPath);
+        error = SaveComparisonCsv(szPath, DialogComparison(hDlg));
         if (!error) {
             snprintf(szMessage, sizeof(szMessage), "Il confronto è stato salvato nel file %s."_cp, szPath);
             MessageBox(hDlg, szMessage, COMPARE_CAPTION, MB_OK | MB_ICONINFORMATION);
@@ -246,11 +271,10 @@ static void SaveTable(HWND hDlg) {
 BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szSummary[COMPARE_SUMMARY_LEN];
 
-    (void)lParam;
     switch (message) {
         case WM_INITDIALOG:
             CenterWindow(hDlg);
-            if (!Evaluate()) {
+            if (!KeepDialogData(hDlg, lParam, sizeof(COMPAREDATA)) || !Evaluate(&CompareData(hDlg)->comparison)) {
                 MessageBox(hDlg, "Memoria insufficiente per il confronto.", "Kalto", MB_OK | MB_ICONEXCLAMATION);
                 EndDialog(hDlg, 0);
                 return TRUE;
@@ -259,6 +283,8 @@ BOOL CALLBACK CONFRONTO_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM l
             SetDlgItemText(hDlg, IDC_COMPARE_SUMMARY, szSummary);
             FillList(hDlg);
             return TRUE;
+
+        case WM_DESTROY: HandOverComparison(hDlg); return FALSE;
 
         case WM_COMMAND:
             switch (wParam) {

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "archive/compare_dialog.h"
-#include "archive/compare_ids.h"
-#include "archive/compare_table.h"
+#include "report/compare_dialog.h"
+#include "report/compare_ids.h"
+#include "report/compare_table.h"
 #include "tests/app/step_fixture.h"
 
 namespace {
@@ -32,7 +32,6 @@ protected:
         wizardNoise.lceq = 105.5;
     }
     void TearDown() override {
-        ForgetComparison();
         StepTest::TearDown();
         std::filesystem::remove_all(dir_);
     }
@@ -41,7 +40,8 @@ protected:
 };
 
 TEST_F(CompareTableTest, NoComparisonShownWritesNoFile) {
-    EXPECT_EQ(SaveComparisonCsv((dir_ / "c.csv").string().c_str()), ENOENT);
+    const SHOWNCOMPARISON none{};
+    EXPECT_EQ(SaveComparisonCsv((dir_ / "c.csv").string().c_str(), &none), ENOENT);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c.csv"));
 }
 
@@ -57,7 +57,7 @@ TEST_F(CompareTableTest, TheCsvIsKaltoCalcsItalianForm) {
     EXPECT_EQ(first.substr(0, 20), "Cuffia con un nome m");
     EXPECT_NE(first.find("\x85\t81.0\tACCETTABILE."), std::string::npos) << first;
     const std::string path = (dir_ / "c.csv").string();
-    ASSERT_EQ(SaveComparisonCsv(path.c_str()), 0);
+    ASSERT_EQ(SaveComparisonCsv(path.c_str(), DialogComparison(dlg)), 0);
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text,

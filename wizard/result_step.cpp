@@ -1,17 +1,16 @@
 /* Step 11: the level at the worker's ear in its sentence, rated against the
  * action level; the end of the wizard. */
+#include "wizard/result_step.h"
+#include "app/dialog_data.h"
 #include "app/kalto.h"
-#include "archive/compare_dialog.h"
-#include "archive/compare_ids.h"
 #include "calc/calc.h"
 #include "calc/method_ids.h"
+#include "report/compare_dialog.h"
+#include "report/compare_ids.h"
 #include "report/graph_dialog.h"
 #include "report/report_ids.h"
 #include "report/result_copy.h"
 #include "report/save_report.h"
-
-/* The method step that produced the result, by method (1 to 5). */
-static const WORD methodSteps[] = {0, 7, 6, 9, 10, 8};
 
 static void ShowAbout(HWND hDlg) {
     MessageBox(hDlg,
@@ -36,6 +35,8 @@ static void AddResultCommands(HWND hDlg) {
     AppendMenu(hMenu, MF_STRING, IDM_COPY_RESULT, "Cop&ia il risultato");
 }
 
+/* The handles the Ctrl+C filter needs: a message filter has no window of
+ * its own to keep them under. */
 static HWND hResultDlg;
 static HHOOK hCopyKeyHook;
 
@@ -53,11 +54,16 @@ static LRESULT CALLBACK CopyKeyFilter(int nCode, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(hCopyKeyHook, nCode, wParam, lParam);
 }
 
+/* The comparison last shown from this step, under its DWL_USER; NULL when
+ * memory ran out for it, and then none is kept. */
+static SHOWNCOMPARISON* ShownComparison(HWND hDlg) { return (SHOWNCOMPARISON*)DialogData(hDlg); }
+
 BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam) {
     char szResult[RESULT_TEXT_LEN];
 
     switch (message) {
         case WM_INITDIALOG:
+            KeepDialogData(hDlg, 0L, sizeof(SHOWNCOMPARISON));
             CenterWindow(hDlg);
             AddResultCommands(hDlg);
             hResultDlg = hDlg;
@@ -71,9 +77,9 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
 
         case WM_SYSCOMMAND:
             switch (wParam & 0xFFF0) {
-                case IDM_COMPARE: OpenComparison(hDlg); return TRUE;
+                case IDM_COMPARE: OpenComparison(hDlg, ShownComparison(hDlg)); return TRUE;
                 case IDM_BAND_GRAPH: OpenBandGraph(hDlg); return TRUE;
-                case IDM_SAVE_REPORT: OpenReportDialog(hDlg); return TRUE;
+                case IDM_SAVE_REPORT: OpenReportDialog(hDlg, ShownComparison(hDlg)); return TRUE;
                 case IDM_COPY_RESULT: CopyResult(hDlg); return TRUE;
             }
             return FALSE;
@@ -81,7 +87,8 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
         case WM_DESTROY:
             /* The comparison belongs to this result: the report of the next
              * one must not show it. */
-            ForgetComparison();
+            if (ShownComparison(hDlg)) ForgetComparison(ShownComparison(hDlg));
+            FreeDialogData(hDlg);
             if (hCopyKeyHook) UnhookWindowsHookEx(hCopyKeyHook);
             hCopyKeyHook = 0;
             hResultDlg = 0;
@@ -102,11 +109,11 @@ BOOL CALLBACK RESULT_DLGPROC(HWND hDlg, UINT message, WPARAM wParam, LPARAM lPar
                     return TRUE;
 
                 case IDC_INDIETRO:
-                    if (wizard.method >= METHOD_SNR_CORRECTED && wizard.method <= METHOD_OCTAVE_BAND)
-                        GoToStep(hDlg, methodSteps[wizard.method]);
+                    /* Back to the method step that produced the result. */
+                    if (MethodStep(wizard.method)) GoToStep(hDlg, MethodStep(wizard.method));
                     return TRUE;
             }
             break;
     }
-    return StepDefault(hDlg, message, wParam, 11);
+    return StepDefault(hDlg, message, wParam, STEP_RESULT);
 }

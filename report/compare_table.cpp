@@ -1,4 +1,4 @@
-#include "archive/compare_table.h"
+#include "report/compare_table.h"
 
 #include <errno.h>
 #include <stdio.h>
@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "archive/compare_dialog.h"
 #include "calc/table_cell.h"
 #include "report/report_file.h"
 
@@ -92,17 +91,18 @@ static void RowLevelCell(LPSTR lpszOut, const COMPARISONROW* row, LPCSTR lpszDec
     lpszOut[used] = '\0';
 }
 
-size_t BuildComparisonTable(LPSTR lpszOut, size_t cbOut, char chSeparator, LPCSTR lpszDecimal, LPCSTR lpszLineEnd) {
+size_t BuildComparisonTable(const SHOWNCOMPARISON* comparison, LPSTR lpszOut, size_t cbOut, char chSeparator,
+                            LPCSTR lpszDecimal, LPCSTR lpszLineEnd) {
     static const char* const heading[] = {"DPI", "Livello all'orecchio (dBA)", "Giudizio"};
     const char separator[2] = {chSeparator, '\0'};
     char szSummary[COMPARE_SUMMARY_LEN], szLevel[LEVEL_TEXT_LEN];
     TABLETEXT t = {lpszOut, cbOut, 0};
-    const COMPARISONROW* rows;
-    const ProtectorRecord* records;
-    int count, i;
+    const COMPARISONROW* rows = comparison->rows;
+    const ProtectorRecord* records = comparison->records;
+    const int count = rows ? comparison->count : 0;
+    int i;
 
     if (cbOut > 0) lpszOut[0] = '\0';
-    GetShownComparison(&count, &rows, &records);
     BuildComparisonSummary(szSummary, wizard.method, &wizardNoise, wizard.actionLevel);
     PutCell(&t, szSummary, strlen(szSummary), FALSE);
     PutText(&t, lpszLineEnd);
@@ -147,19 +147,15 @@ static std::string Utf8Text(LPCSTR lpText, size_t cchText) {
     return out;
 }
 
-int SaveComparisonCsv(LPCSTR lpszPath) {
-    const COMPARISONROW* rows;
-    const ProtectorRecord* records;
-    int count;
+int SaveComparisonCsv(LPCSTR lpszPath, const SHOWNCOMPARISON* comparison) {
     size_t length;
     LPSTR lpText;
 
-    GetShownComparison(&count, &rows, &records);
-    if (!rows) return ENOENT;
-    length = BuildComparisonTable(NULL, 0, ';', ",", "\n");
+    if (!comparison || !comparison->rows) return ENOENT;
+    length = BuildComparisonTable(comparison, NULL, 0, ';', ",", "\n");
     lpText = (LPSTR)malloc(length + 1);
     if (!lpText) return ENOMEM;
-    BuildComparisonTable(lpText, length + 1, ';', ",", "\n");
+    BuildComparisonTable(comparison, lpText, length + 1, ';', ",", "\n");
     /* A spreadsheet takes a file without the mark for its locale's code page. */
     const std::string utf8 = "\xEF\xBB\xBF" + Utf8Text(lpText, length);
     free(lpText);
