@@ -24,7 +24,7 @@
 #include "tests/archive/test_list.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/kernel/profile.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class Fixture {
 public:
     Fixture() {
         std::string why;
-        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768);
         driver->open(why);
         win16::System::start(std::move(driver), why);
         std::string pattern = (std::filesystem::temp_directory_path() / "archive-bench-XXXXXX").string();

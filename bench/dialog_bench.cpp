@@ -22,7 +22,7 @@
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/kernel/profile.h"
 #include "win16/resources.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/dialog.h"
 #include "win16/user/window.h"
 #include "win16/user/window_tree.h"
@@ -37,13 +37,13 @@ class Fixture {
 public:
     Fixture() {
         std::string why;
-        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto driver = std::make_unique<win16::HeadlessDriver>(1024, 768);
         driver->open(why);
         win16::System::start(std::move(driver), why);
         std::string pattern = (std::filesystem::temp_directory_path() / "dialog-bench-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
         // The program's data file lies beside it.
-        win16::sys().setModuleFileName(dir_ + "/kalto");
+        win16::kernel().setModuleFileName(dir_ + "/kalto");
         std::ofstream(dir_ + "/kalto.db", std::ios::binary | std::ios::trunc) << benchArchiveText(kProtectors);
         InitWizardState(&wizard);
         // The comparison measures the archive against the noise of the last
@@ -54,8 +54,8 @@ public:
         wc.lpfnWndProc = BenchMainProc;
         wc.lpszClassName = "bench_main";
         RegisterClass(&wc);
-        main_ =
-            CreateWindow("bench_main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::sys().instance(), nullptr);
+        main_ = CreateWindow("bench_main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::kernel().instance(),
+                             nullptr);
     }
     ~Fixture() {
         std::error_code ignored;
@@ -69,7 +69,7 @@ public:
         const auto& r = win16::res::applicationResources();
         for (size_t i = 0; i < r.dialogCount; ++i) {
             if (std::strcmp(r.dialogs[i].name, name) != 0) continue;
-            HWND dlg = win16::createDialogFromTemplate(win16::sys().instance(), r.dialogs[i], main_, proc);
+            HWND dlg = win16::createDialogFromTemplate(win16::kernel().instance(), r.dialogs[i], main_, proc);
             if (!dlg) return 0;
             ShowWindow(dlg, SW_SHOW);
             UpdateWindow(dlg);
@@ -90,7 +90,7 @@ Fixture& fixture() {
 
 // The window's frame, its client area and all its descendants' become invalid.
 void invalidateAll(HWND h) {
-    if (win16::Window* w = win16::sys().windows().get(h)) w->frameDirty = true;
+    if (win16::Window* w = win16::user().windows().get(h)) w->frameDirty = true;
     InvalidateRect(h, nullptr, TRUE);
     for (HWND child = GetWindow(h, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) invalidateAll(child);
 }
@@ -98,7 +98,7 @@ void invalidateAll(HWND h) {
 // Whether h and every visible descendant wait for a paint (waiting) or none
 // does (!waiting): the repaint below paints the whole tree.
 bool treeWaits(HWND h, bool waiting) {
-    const win16::Window* w = win16::sys().windows().get(h);
+    const win16::Window* w = win16::user().windows().get(h);
     if (!w) return false;
     if (IsWindowVisible(h) && w->updateRect.empty() == waiting) return false;
     for (HWND child = GetWindow(h, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))

@@ -8,12 +8,12 @@
 
 #include "app/kalto.h"
 #include "win16/drivers/headless/headless_driver.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto d = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto d = std::make_unique<win16::HeadlessDriver>(1024, 768);
         driver = d.get();
         std::string why;
         driver->open(why);

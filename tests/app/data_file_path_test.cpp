@@ -16,10 +16,10 @@ class DataFilePathTest : public AppTest, public ::testing::WithParamInterface<Pa
 
 // The file name's own extension is replaced; a "." in a directory is never taken.
 TEST_P(DataFilePathTest, ReplacesOnlyTheFileNamesExtension) {
-    win16::sys().setModuleFileName(GetParam().module);
+    win16::kernel().setModuleFileName(GetParam().module);
     char path[DATA_PATH_LEN];
     std::memset(path, 'x', sizeof path);
-    BuildDataFilePath(win16::sys().instance(), path);
+    BuildDataFilePath(win16::kernel().instance(), path);
     EXPECT_STREQ(path, GetParam().dataFile);
 }
 
@@ -34,18 +34,18 @@ INSTANTIATE_TEST_SUITE_P(Paths, DataFilePathTest,
                                            PathCase{"/tmp/kalto.", "/tmp/kalto.db"}));
 
 TEST_F(AppTest, AModuleNameTooLongToHoldGivesNoDataFile) {
-    win16::sys().setModuleFileName("/" + std::string(300, 'k'));
+    win16::kernel().setModuleFileName("/" + std::string(300, 'k'));
     char path[DATA_PATH_LEN];
-    BuildDataFilePath(win16::sys().instance(), path);
+    BuildDataFilePath(win16::kernel().instance(), path);
     EXPECT_STREQ(path, "");
 }
 
 TEST_F(AppTest, ALongPathStillFitsWhenTheExtensionIsReplaced) {
     // 255 characters (all the buffer holds) ending in ".exe": ".db" is shorter.
     std::string module = "/" + std::string(250, 'k') + ".exe";
-    win16::sys().setModuleFileName(module);
+    win16::kernel().setModuleFileName(module);
     char path[DATA_PATH_LEN];
-    BuildDataFilePath(win16::sys().instance(), path);
+    BuildDataFilePath(win16::kernel().instance(), path);
     EXPECT_EQ(std::string(path), module.substr(0, module.size() - 4) + ".db");
 }
 
@@ -65,10 +65,10 @@ class LongDataFilePathTest : public AppTest, public ::testing::WithParamInterfac
 
 TEST_P(LongDataFilePathTest, GivesTheWholeNamesDataFileOrNone) {
     const LongPathCase& c = GetParam();
-    win16::sys().setModuleFileName(c.module);
+    win16::kernel().setModuleFileName(c.module);
     char path[DATA_PATH_LEN];
     std::memset(path, 'x', sizeof path);
-    BuildDataFilePath(win16::sys().instance(), path);
+    BuildDataFilePath(win16::kernel().instance(), path);
     EXPECT_EQ(std::string(path), c.dataFile);
 }
 
@@ -80,10 +80,10 @@ TEST_P(LongDataFilePathTest, SaysOnceWhenThereIsNoDataFile) {
     const char* note = c.dataFile.empty() ? "^Kalto: [^\n]+\\.\n$" : "^$";
     EXPECT_EXIT(
         {
-            win16::sys().setModuleFileName(c.module);
+            win16::kernel().setModuleFileName(c.module);
             char path[DATA_PATH_LEN];
-            BuildDataFilePath(win16::sys().instance(), path);
-            BuildDataFilePath(win16::sys().instance(), path);
+            BuildDataFilePath(win16::kernel().instance(), path);
+            BuildDataFilePath(win16::kernel().instance(), path);
             std::exit(std::string(path) == c.dataFile ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), note);

@@ -13,9 +13,9 @@ TEST_F(AppTest, TheClassIconIsTheProgramsIcon) {
     WNDCLASS wc{};
     wc.lpfnWndProc = IconProc;
     wc.lpszClassName = "with icon";
-    wc.hIcon = LoadIcon(win16::sys().instance(), "OTOPROT_ICON");
+    wc.hIcon = LoadIcon(win16::kernel().instance(), "OTOPROT_ICON");
     ASSERT_TRUE(wc.hIcon);
-    EXPECT_FALSE(LoadIcon(win16::sys().instance(), "NO_SUCH_ICON"));
+    EXPECT_FALSE(LoadIcon(win16::kernel().instance(), "NO_SUCH_ICON"));
     ASSERT_TRUE(RegisterClass(&wc));
     EXPECT_EQ(driver->icon().width(), 32);
     EXPECT_EQ(driver->icon().height(), 32);

@@ -78,14 +78,14 @@ protected:
         registerClass(kCheckedFieldClass, CheckedFieldProc);
         registerClass(kOwnerClass, OwnerProc);
         owner = CreateWindow(kOwnerClass, "Prova", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 300, 200, 0, 0,
-                             win16::sys().instance(), nullptr);
+                             win16::kernel().instance(), nullptr);
         other = CreateWindow(kFieldClass, "", WS_CHILD | WS_VISIBLE, 10, 40, 60, 20, owner, HMENU(1),
-                             win16::sys().instance(), nullptr);
+                             win16::kernel().instance(), nullptr);
         observer.owner = owner;
-        win16::sys().setObserver(&observer);
+        win16::user().setObserver(&observer);
     }
     void TearDown() override {
-        win16::sys().setObserver(nullptr);
+        win16::user().setObserver(nullptr);
         events.clear();
         LayerTest::TearDown();
     }
@@ -93,7 +93,7 @@ protected:
     // A field holding text, with the focus elsewhere and nothing noted yet.
     HWND fieldWith(const char* text, const char* cls = kFieldClass) {
         HWND f = CreateWindow(cls, "", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, owner, HMENU(kFieldId),
-                              win16::sys().instance(), nullptr);
+                              win16::kernel().instance(), nullptr);
         SetWindowText(f, text);
         SetFocus(other);
         observer.field = f;
@@ -192,7 +192,7 @@ class CheckFromInsideTheBoxTest : public NumericFieldTest, public ::testing::Wit
 
 TEST_P(CheckFromInsideTheBoxTest, DoesNothing) {
     HWND another = CreateWindow(kCheckedFieldClass, "3x", WS_CHILD | WS_VISIBLE, 10, 70, 60, 20, owner, HMENU(1005),
-                                win16::sys().instance(), nullptr);
+                                win16::kernel().instance(), nullptr);
     HWND field = fieldWith("12a4", kCheckedFieldClass);
     SetFocus(GetParam().focusOnAnother ? another : field);
     events.clear();

@@ -15,7 +15,7 @@ HWND popup(WNDPROC_T proc, DWORD style, int width, int height) {
     wc.lpfnWndProc = proc;
     wc.lpszClassName = "test window";
     RegisterClass(&wc);
-    return CreateWindow("test window", "", WS_POPUP | style, 10, 20, width, height, 0, 0, win16::sys().instance(),
+    return CreateWindow("test window", "", WS_POPUP | style, 10, 20, width, height, 0, 0, win16::kernel().instance(),
                         nullptr);
 }
 
@@ -35,7 +35,7 @@ protected:
 TEST_P(CenterWindowTest, CentresOnTheWholeScreen) {
     const CenterCase& c = GetParam();
     std::string why;
-    ASSERT_TRUE(win16::System::start(std::make_unique<win16::HeadlessDriver>(c.screenW, c.screenH, false), why)) << why;
+    ASSERT_TRUE(win16::System::start(std::make_unique<win16::HeadlessDriver>(c.screenW, c.screenH), why)) << why;
     HWND h = popup(PlainProc, 0, c.width, c.height);
     CenterWindow(h);
     RECT r;
@@ -77,12 +77,12 @@ TEST_F(PaintTiledBackgroundTest, TilesTheWholeClientAreaFromTheTopLeft) {
     ASSERT_TRUE(h);
     UpdateWindow(h);
 
-    HBITMAP tile = LoadBitmap(win16::sys().instance(), "VARNEL_BMP");
+    HBITMAP tile = LoadBitmap(win16::kernel().instance(), "VARNEL_BMP");
     ASSERT_TRUE(tile);
-    const win16::Surface& t = win16::sys().gdi().object(tile)->bitmap;
+    const win16::Surface& t = win16::gdiTables().object(tile)->bitmap;
     ASSERT_EQ(t.width(), 34);
     ASSERT_EQ(t.height(), 17);
-    const win16::Surface& s = win16::sys().windows().get(h)->surface;
+    const win16::Surface& s = win16::user().windows().get(h)->surface;
     int wrong = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
@@ -96,8 +96,8 @@ TEST_F(PaintTiledBackgroundTest, ReleasesEverythingItCreates) {
     HWND h = tiledWindow(100, 50);
     auto count = [] {
         int n = 0;
-        win16::sys().gdi().forEachObject([&](uint16_t, const win16::GdiObject& o) { n += o.stock ? 0 : 1; });
-        win16::sys().gdi().forEachDc([&](uint16_t, const win16::DeviceContext&) { ++n; });
+        win16::gdiTables().forEachObject([&](uint16_t, const win16::GdiObject& o) { n += o.stock ? 0 : 1; });
+        win16::gdiTables().forEachDc([&](uint16_t, const win16::DeviceContext&) { ++n; });
         return n;
     };
     int before = count();

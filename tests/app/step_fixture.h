@@ -30,11 +30,11 @@ protected:
         wc.lpfnWndProc = MainProc;
         wc.lpszClassName = "main";
         RegisterClass(&wc);
-        main = CreateWindow("main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::sys().instance(), nullptr);
+        main = CreateWindow("main", "", WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 0, 0, win16::kernel().instance(), nullptr);
     }
 
     HWND open(WORD step) {
-        return win16::createDialogFromTemplate(win16::sys().instance(), templateNamed(StepTable[step].lpszTemplate),
+        return win16::createDialogFromTemplate(win16::kernel().instance(), templateNamed(StepTable[step].lpszTemplate),
                                                main, StepTable[step].lpfnDlgProc);
     }
 
@@ -53,14 +53,14 @@ protected:
     // The step posted to the main window, 0 when none; the queue is emptied.
     WORD postedStep() {
         WORD step = 0;
-        for (const MSG& m : win16::sys().queue().posted())
+        for (const MSG& m : win16::user().queue().posted())
             if (m.message == WM_GOTOSTEP && m.hwnd == main) step = m.wParam;
-        win16::sys().queue().clear();
+        win16::user().queue().clear();
         return step;
     }
 
     bool ended(HWND dlg, int* result = nullptr) {
-        win16::Window* w = win16::sys().windows().get(dlg);
+        win16::Window* w = win16::user().windows().get(dlg);
         if (result && w) *result = w->dialog->result;
         return w && w->dialog->ended;
     }

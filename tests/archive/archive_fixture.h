@@ -18,7 +18,7 @@
 #include "archive/protector_list.h"
 #include "tests/app/app_fixture.h"
 #include "tests/archive/test_list.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 // What the test list was sent: "reset" for CB_RESETCONTENT, the text of each
 // CB_ADDSTRING.

@@ -17,11 +17,11 @@ class IndexLimitTest : public ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        win16::sys().setObserver(&recorder_);
+        win16::user().setObserver(&recorder_);
         answerBoxesWithEnter(driver);
     }
     void TearDown() override {
-        win16::sys().setObserver(nullptr);
+        win16::user().setObserver(nullptr);
         ArchiveTest::TearDown();
     }
     BoxRecorder recorder_;

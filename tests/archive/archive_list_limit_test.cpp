@@ -19,7 +19,7 @@
 #include "archive/select_ids.h"
 #include "tests/app/step_fixture.h"
 #include "tests/archive/box_answers.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace {
 
@@ -38,11 +38,11 @@ protected:
         std::string pattern = ::testing::TempDir() + "/archive-list-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        win16::sys().setObserver(&recorder_);
+        win16::user().setObserver(&recorder_);
         answerBoxesWithEnter(driver);
     }
     void TearDown() override {
-        win16::sys().setObserver(nullptr);
+        win16::user().setObserver(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
         StepTest::TearDown();

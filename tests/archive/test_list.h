@@ -4,7 +4,7 @@
 #pragma once
 
 #include "archive/archive_ids.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/windows.h"
 
 inline LRESULT CALLBACK TestListParentProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
@@ -18,8 +18,9 @@ inline HWND makeTestListDialog(WNDPROC_T listProc) {
     pc.lpfnWndProc = TestListParentProc;
     pc.lpszClassName = "TestListParent";
     RegisterClass(&pc);
-    HWND parent = CreateWindow("TestListParent", "", WS_POPUP, 0, 0, 100, 100, 0, 0, win16::sys().instance(), nullptr);
-    CreateWindow("TestList", "", WS_CHILD, 0, 0, 50, 50, parent, (HMENU)IDC_PROTECTOR_LIST, win16::sys().instance(),
+    HWND parent =
+        CreateWindow("TestListParent", "", WS_POPUP, 0, 0, 100, 100, 0, 0, win16::kernel().instance(), nullptr);
+    CreateWindow("TestList", "", WS_CHILD, 0, 0, 50, 50, parent, (HMENU)IDC_PROTECTOR_LIST, win16::kernel().instance(),
                  nullptr);
     return parent;
 }

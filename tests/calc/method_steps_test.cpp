@@ -283,7 +283,7 @@ TEST_F(StepTest, HelpAsksForTheStepsOwnTopic) {
             if (file == "kalto.hlp" && command == HELP_CONTEXT) contexts.push_back(data);
         }
     } log;
-    win16::sys().setObserver(&log);
+    win16::user().setObserver(&log);
     const std::pair<WORD, DWORD> topics[] = {{6, 49164}, {7, 49165}, {8, 49161}, {9, 49163}, {10, 49162}, {11, 49166}};
     for (const auto& [step, context] : topics) {
         SCOPED_TRACE(step);
@@ -296,7 +296,7 @@ TEST_F(StepTest, HelpAsksForTheStepsOwnTopic) {
         EXPECT_EQ(postedStep(), 0);
         DestroyWindow(dlg);
     }
-    win16::sys().setObserver(nullptr);
+    win16::user().setObserver(nullptr);
 }
 
 }  // namespace

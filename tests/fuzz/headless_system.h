@@ -6,7 +6,7 @@
 
 #include "tests/fuzz/fuzz_support.h"
 #include "win16/drivers/headless/headless_driver.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace fuzz {
 
@@ -14,7 +14,7 @@ namespace fuzz {
 // fonts, far too slow to do once an input.
 inline win16::HeadlessDriver& headlessSystem() {
     static win16::HeadlessDriver* driver = [] {
-        auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+        auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768);
         win16::HeadlessDriver* d = owned.get();
         std::string why;
         if (!d->open(why) || !win16::System::start(std::move(owned), why)) fail("no headless system: " + why);

@@ -16,7 +16,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/headless_system.h"
 #include "win16/resources.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/dialog.h"
 #include "win16/windows.h"
 
@@ -77,13 +77,13 @@ Dialog& fieldDialog() {
                                                        "Prova", "MS Sans Serif",
                                                        8,       items,
                                                        2};
-        d.dialog = win16::createDialogFromTemplate(win16::sys().instance(), dialog, 0, FieldDlgProc);
+        d.dialog = win16::createDialogFromTemplate(win16::kernel().instance(), dialog, 0, FieldDlgProc);
         FUZZ_REQUIRE(d.dialog != 0, "the dialog is made");
         ShowWindow(d.dialog, SW_SHOW);
         d.field = GetDlgItem(d.dialog, kFieldId);
         d.other = GetDlgItem(d.dialog, kOtherId);
-        win16::sys().setObserver(&d.boxes);
-        win16::sys().setOnInputExhausted([] { fuzz::fail("a loop waited for input with no box to close"); });
+        win16::user().setObserver(&d.boxes);
+        win16::user().setOnInputExhausted([] { fuzz::fail("a loop waited for input with no box to close"); });
         driver.setIdleHandler([&driver] {
             if (d.boxes.opened == d.boxes.closed) return false;
             pressEnter(driver);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/fuzz/headless_system.h"
+#include "win16/kernel/kernel_level.h"
 #include "win16/kernel/profile.h"
 #include "win16/windows.h"
 
@@ -274,8 +274,13 @@ Snapshot readAll(Reader& reader, const std::set<std::string>& sections,
 
 }  // namespace
 
+// KERNEL alone: the profile functions need no display and no font.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    win16::Kernel::start();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::headlessSystem();
     static const std::string path = (fuzz::processFolder() / "kalto.db").string();
 
     FuzzedDataProvider input(data, size);

@@ -21,7 +21,7 @@ protected:
         StepTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() / ("kalto-compare-table-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
-        win16::sys().setModuleFileName((dir_ / "kalto").string());
+        win16::kernel().setModuleFileName((dir_ / "kalto").string());
         std::ofstream((dir_ / "kalto.db").string(), std::ios::binary)
             << "[NOMEDPI]\r\nUltimo=4\r\n1=Tappo, piccolo\r\n2==1+1\r\n3=@x; \"due\"\r\n"
                "4=Cuffia con un nome molto lungo che non entra nella sua colonna\r\n"
@@ -46,7 +46,7 @@ TEST_F(CompareTableTest, NoComparisonShownWritesNoFile) {
 }
 
 TEST_F(CompareTableTest, TheCsvIsKaltoCalcsItalianForm) {
-    HWND dlg = win16::createDialogFromTemplate(win16::sys().instance(), templateNamed("IDD_CONFRONTO"), main,
+    HWND dlg = win16::createDialogFromTemplate(win16::kernel().instance(), templateNamed("IDD_CONFRONTO"), main,
                                                CONFRONTO_DLGPROC);
     ASSERT_TRUE(dlg);
     // SNR 25, 22, 20 and none against LCeq 105.5: 81, 84, 86 (rounded) and

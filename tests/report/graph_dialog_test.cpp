@@ -17,7 +17,7 @@ namespace {
 class GraphDialogTest : public StepTest {
 protected:
     HWND openGraph(const char* templateName, const GRAPHDATA& data) {
-        HWND dlg = win16::createDialogFromTemplate(win16::sys().instance(), templateNamed(templateName), main,
+        HWND dlg = win16::createDialogFromTemplate(win16::kernel().instance(), templateNamed(templateName), main,
                                                    GRAFICO_DLGPROC, FarPtr(&data));
         EXPECT_TRUE(dlg);
         ShowWindow(dlg, SW_SHOW);

@@ -596,9 +596,9 @@ TEST(RcBuiltins, MatchWindowsH) {
 
     // Every style constant and dialog command of the header, its value
     // evaluated from the header's own text, is built in with that value, and
-    // nothing else is.
-    std::ifstream header(fs::path(KALTO_SOURCE_DIR) / "win16/include/win16/windows.h");
-    ASSERT_TRUE(header) << "windows.h not found";
+    // nothing else is. They stand in USER's part of windows.h.
+    std::ifstream header(fs::path(KALTO_SOURCE_DIR) / "win16/include/win16/user.h");
+    ASSERT_TRUE(header) << "user.h not found";
     const std::regex define(
         R"(^\s*#\s*define\s+((?:WS|DS|BS|SS|ES|CBS|LBS)_\w+|ID(?:OK|CANCEL|ABORT|RETRY|IGNORE|YES|NO))\s+(.*)$)");
     std::vector<std::string> names;

@@ -14,7 +14,7 @@
 #include "win16/controls/controls.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/internal.h"
 #include "win16/windows.h"
 
@@ -631,7 +631,7 @@ TEST_F(ButtonTest, GroupBoxLook) {
     pump();
     InvalidateRect(titled, nullptr, TRUE);  // painted again above the check box inside it
     pump();
-    const int line = sys().font().height() / 2;
+    const int line = gdi().font().height() / 2;
     for (HWND b : {titled, plain}) {
         EXPECT_NE(pixel(b, 0, line - 1), colors::black);
         EXPECT_EQ(pixel(b, 0, line), colors::black);
@@ -641,13 +641,13 @@ TEST_F(ButtonTest, GroupBoxLook) {
         EXPECT_EQ(pixel(b, 75, 40), colors::face) << "the inside is the parent's";
     }
     // The title interrupts the top line, from 8 pixels in.
-    const int title = sys().font().textWidth("Title");
+    const int title = gdi().font().textWidth("Title");
     EXPECT_EQ(pixel(titled, 7, line), colors::white);
     EXPECT_EQ(pixel(titled, 8 + title, line), colors::white);
     EXPECT_LT(count(titled, {8, line, 8 + title, line + 1}, colors::black), title);
     EXPECT_EQ(count(plain, {8, line, 8 + title, line + 1}, colors::black), title);
     EXPECT_EQ(pixel(titled, 8 + title + 4, line), colors::black);
-    EXPECT_GT(count(titled, {8, 0, 8 + title, sys().font().height()}, colors::black), title / 2);
+    EXPECT_GT(count(titled, {8, 0, 8 + title, gdi().font().height()}, colors::black), title / 2);
     EXPECT_EQ(pixel(inside, 55, 2), colors::white) << "a control inside the box is not painted over";
 }
 
@@ -659,7 +659,7 @@ TEST_F(ButtonTest, DisabledTextIsGrey) {
         pump();
         // Where only the text is drawn: inside a push button's bevel, right of a box, the title of a group.
         const Rect text = style == BS_PUSHBUTTON ? Rect{4, 4, kButtonW - 4, kButtonH - 4}
-                          : style == BS_GROUPBOX ? Rect{8, 0, kButtonW - 8, sys().font().height() / 2}
+                          : style == BS_GROUPBOX ? Rect{8, 0, kButtonW - 8, gdi().font().height() / 2}
                                                  : Rect{14, 0, kButtonW, kButtonH};
         EXPECT_GT(count(on, text, colors::black), 0);
         EXPECT_EQ(count(on, text, colors::grayText), 0);
@@ -684,7 +684,7 @@ TEST_F(ButtonTest, MnemonicIsUnderlinedNotShown) {
     }
     EXPECT_EQ(missing, 0) << "the same letters in the same place";
     EXPECT_GT(extra, 2) << "and a line under the S";
-    EXPECT_LT(extra, sys().font().textWidth("S") + 1);
+    EXPECT_LT(extra, gdi().font().textWidth("S") + 1);
 }
 
 TEST_F(ButtonTest, TinyButtonsPaintSafely) {

@@ -53,7 +53,7 @@ protected:
         pump();
     }
 
-    static Surface& surfaceOf(HWND h) { return sys().windows().get(topLevelOf(h))->surface; }
+    static Surface& surfaceOf(HWND h) { return user().windows().get(topLevelOf(h))->surface; }
     // Where h's client area starts on its top-level window's surface.
     static Point clientOrigin(HWND h) {
         POINT p{0, 0};
@@ -112,7 +112,7 @@ protected:
     }
     HWND child(HWND parent, RECT r) {
         HWND c = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                              r.bottom - r.top, parent, HMENU(1), sys().instance(), nullptr);
+                              r.bottom - r.top, parent, HMENU(1), kernel().instance(), nullptr);
         EXPECT_NE(c, 0);
         pump();
         return c;

@@ -13,7 +13,7 @@
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/dialog.h"
 #include "win16/user/window_tree.h"
 #include "win16/windows.h"
@@ -25,7 +25,7 @@ constexpr int kId = 7;
 constexpr int kX = 10, kY = 10, kW = 120;
 constexpr int kDroppedH = 100;  // field and list: the list shows 5 items of the dialog font
 
-int itemH() { return sys().font().height(); }
+int itemH() { return gdi().font().height(); }
 Color sysColor(int index) { return toColor(GetSysColor(index)); }
 
 class ComboTest : public ControlTest {
@@ -55,8 +55,8 @@ protected:
 
     // The dropped list: the top-level window of its class, or 0.
     static HWND list() {
-        for (HWND h : sys().windows().zorder()) {
-            Window* w = sys().windows().get(h);
+        for (HWND h : user().windows().zorder()) {
+            Window* w = user().windows().get(h);
             if (w && w->cls && w->cls->name == "ComboLBox") return h;
         }
         return 0;
@@ -64,7 +64,7 @@ protected:
     // A column of the dropped list between its border and the items' text:
     // it has the colour of the row, never ink.
     static constexpr int kBeforeText = 2;
-    static Color listPixel(int x, int y) { return sys().windows().get(list())->surface.pixel(x, y); }
+    static Color listPixel(int x, int y) { return user().windows().get(list())->surface.pixel(x, y); }
     static Point listPoint(int x, int y) {
         RECT r;
         GetWindowRect(list(), &r);
@@ -984,7 +984,7 @@ TEST_F(ComboTest, DroppedLookHighlightsTheSelectedItemAboveEverything) {
     SendMessage(c, CB_SHOWDROPDOWN, TRUE, 0);
     pump();
     ASSERT_NE(list(), 0);
-    EXPECT_EQ(sys().windows().zorder().front(), list());
+    EXPECT_EQ(user().windows().zorder().front(), list());
     RECT r;
     GetClientRect(list(), &r);
     EXPECT_EQ(listPixel(0, 0), colors::black);
@@ -1113,7 +1113,7 @@ TEST_F(ComboTest, InAModalDialogTheKeysChooseAndThenReachTheDialog) {
             key(VK_RETURN);
         },
     });
-    EXPECT_EQ(dialogBoxIndirect(sys().instance(), t.get(), owner, RecordingDlgProc), 101);  // "tre" after "due"
+    EXPECT_EQ(dialogBoxIndirect(kernel().instance(), t.get(), owner, RecordingDlgProc), 101);  // "tre" after "due"
     EXPECT_TRUE(droppedInside);
     EXPECT_TRUE(activeInside);
     EXPECT_TRUE(focusInside);

@@ -12,7 +12,7 @@
 #include "tests/win16/layer_test_support.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/surface.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/window_tree.h"
 #include "win16/windows.h"
 
@@ -30,8 +30,8 @@ protected:
         if (HasFatalFailure()) return;
         registerClass(kControlParentClass, RecordingWndProc, COLOR_BTNFACE);
         if (HasFatalFailure()) return;
-        parent_ = CreateWindow(kControlParentClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0, sys().instance(),
-                               nullptr);
+        parent_ = CreateWindow(kControlParentClass, "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, 0, 0,
+                               kernel().instance(), nullptr);
         ASSERT_NE(parent_, 0);
     }
 
@@ -40,7 +40,7 @@ protected:
     // A visible control of the parent.
     HWND control(const char* cls, DWORD style, const char* text, int x, int y, int w, int h, int id = -1) {
         HWND c = CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent_, HMENU(id),
-                              sys().instance(), nullptr);
+                              kernel().instance(), nullptr);
         EXPECT_NE(c, 0);
         return c;
     }
@@ -60,7 +60,7 @@ protected:
         RECT r, top;
         GetWindowRect(child, &r);
         GetWindowRect(parent_, &top);
-        return sys().windows().get(parent_)->surface.pixel(r.left - top.left + x, r.top - top.top + y);
+        return user().windows().get(parent_)->surface.pixel(r.left - top.left + x, r.top - top.top + y);
     }
 
     static Rect clientArea(HWND child) {

@@ -19,7 +19,7 @@ constexpr UINT kFirst = WM_USER + 40;
 void registerControl(const char* name, WNDPROC_T proc) {
     WNDCLASS wc{};
     wc.lpfnWndProc = proc;
-    wc.hInstance = sys().instance();
+    wc.hInstance = kernel().instance();
     wc.lpszClassName = name;
     ASSERT_TRUE(RegisterClass(&wc));
 }
@@ -149,10 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, DlgCodeMessageTest,
 TEST_F(LayerTest, IconStaticDrawsItsIconItself) {
     HWND parent = topWindow("Icona", WS_POPUP);
     HWND icon = CreateWindow("STATIC", "#32515", WS_CHILD | WS_VISIBLE | SS_ICON, 20, 10, 32, 32, parent, HMENU(-1),
-                             sys().instance(), nullptr);
+                             kernel().instance(), nullptr);
     ASSERT_NE(icon, 0);
     UpdateWindow(parent);
-    const Surface& s = sys().windows().get(parent)->surface;
+    const Surface& s = user().windows().get(parent)->surface;
     int yellow = 0;
     for (int y = 10; y < 42; ++y)
         for (int x = 20; x < 52; ++x) yellow += s.pixel(x, y) == rgb(255, 255, 0);

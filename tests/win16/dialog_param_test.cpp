@@ -37,9 +37,9 @@ protected:
         if (byName) {
             const res::ResourceSet& r = res::applicationResources();
             EXPECT_GT(r.dialogCount, 0u);
-            return DialogBoxParam(sys().instance(), r.dialogs[0].name, 0, KeepingDlgProc, init);
+            return DialogBoxParam(kernel().instance(), r.dialogs[0].name, 0, KeepingDlgProc, init);
         }
-        return dialogBoxIndirect(sys().instance(), inMemory_.button(10, "Chiudi").get(), 0, KeepingDlgProc, init);
+        return dialogBoxIndirect(kernel().instance(), inMemory_.button(10, "Chiudi").get(), 0, KeepingDlgProc, init);
     }
 
 private:
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DialogParamTest,
 
 TEST_F(LayerTest, DialogBoxParamOfAnUnknownTemplateFailsWithoutCallingTheProcedure) {
     initParam = -7;
-    EXPECT_EQ(DialogBoxParam(sys().instance(), "NESSUN_MODELLO", 0, KeepingDlgProc, 5), -1);
+    EXPECT_EQ(DialogBoxParam(kernel().instance(), "NESSUN_MODELLO", 0, KeepingDlgProc, 5), -1);
     EXPECT_EQ(initParam, -7);
 }
 

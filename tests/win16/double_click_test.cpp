@@ -27,14 +27,14 @@ protected:
         WNDCLASS wc{};
         wc.style = CS_DBLCLKS;
         wc.lpfnWndProc = RecordingWndProc;
-        wc.hInstance = sys().instance();
+        wc.hInstance = kernel().instance();
         wc.hbrBackground = HBRUSH(COLOR_WINDOW + 1);
         wc.lpszClassName = kDoubleClickClass;
         ASSERT_TRUE(RegisterClass(&wc));
     }
     HWND make(bool doubleClicks, RECT r, DWORD style = WS_POPUP) {
         HWND h = CreateWindow(doubleClicks ? kDoubleClickClass : kRecorderClass, "Doppio", style | WS_VISIBLE, r.left,
-                              r.top, r.right - r.left, r.bottom - r.top, 0, 0, sys().instance(), nullptr);
+                              r.top, r.right - r.left, r.bottom - r.top, 0, 0, kernel().instance(), nullptr);
         EXPECT_NE(h, 0);
         pump();
         return h;

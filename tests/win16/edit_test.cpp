@@ -18,7 +18,7 @@
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/kernel/codepage.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/internal.h"
 #include "win16/windows.h"
 
@@ -30,8 +30,8 @@ constexpr int kInset = 2;  // the text's distance from the border, as the field 
 constexpr DWORD kPlain = WS_BORDER | ES_AUTOHSCROLL;
 constexpr Color kHighlight = colors::activeCaption;  // COLOR_HIGHLIGHT
 
-int widthOf(std::string_view s) { return sys().font().textWidth(s); }
-int lineHeight() { return sys().font().height(); }
+int widthOf(std::string_view s) { return gdi().font().textWidth(s); }
+int lineHeight() { return gdi().font().height(); }
 
 // The first character a field of that band width shows with the caret at
 // the end: as little as possible scrolled away.
@@ -122,7 +122,7 @@ protected:
         const HWND top = topLevelOf(e);
         RECT r;
         GetWindowRect(top, &r);
-        return sys().windows().get(top)->surface.pixel(p.x - r.left, p.y - r.top);
+        return user().windows().get(top)->surface.pixel(p.x - r.left, p.y - r.top);
     }
     static Rect clientOf(HWND e) {
         RECT rc;
@@ -152,7 +152,7 @@ protected:
         const int x0 = kInset + widthOf(shown.substr(0, from));
         const int x1 = kInset + widthOf(shown.substr(0, to));
         if (from < to) s.fill({x0, top, x1, top + lineHeight()}, kHighlight, band);
-        const Font& f = sys().font();
+        const Font& f = gdi().font();
         f.drawText(s, kInset, top, shown.substr(0, from), ink, band);
         f.drawText(s, x0, top, shown.substr(from, to - from), colors::white, band);
         f.drawText(s, x1, top, shown.substr(to), ink, band);
@@ -916,16 +916,16 @@ TEST_F(EditTest, FocusMakesTheCaretAndTellsTheParentLosingItUndoesBoth) {
     pump();
     std::vector<HWND> caretOwnerHeard;
     messageLog().hook = [&](HWND h, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
-        if (h == parent() && msg == WM_COMMAND) caretOwnerHeard.push_back(sys().caret().owner());
+        if (h == parent() && msg == WM_COMMAND) caretOwnerHeard.push_back(user().caret().owner());
         return std::nullopt;
     };
     messageLog().entries.clear();
     SetFocus(e);
-    EXPECT_EQ(sys().caret().owner(), e);
+    EXPECT_EQ(user().caret().owner(), e);
     pump();
     EXPECT_EQ(caretOf(e), caretAt(e, kInset)) << "shown at the selection's end";
     SetFocus(other);
-    EXPECT_EQ(sys().caret().owner(), 0);
+    EXPECT_EQ(user().caret().owner(), 0);
     EXPECT_TRUE(messagesMatch(messageLog(),
                               {
                                   {parent(), WM_COMMAND, kId, MAKELONG(e, EN_SETFOCUS)},
@@ -950,7 +950,7 @@ TEST_F(EditTest, ParentMayDestroyTheFieldWhileItHearsOfIt) {
         if (IsWindow(e)) type("ab");
         if (IsWindow(e)) SetFocus(parent());
         EXPECT_FALSE(IsWindow(e));
-        EXPECT_NE(sys().caret().owner(), e);
+        EXPECT_NE(user().caret().owner(), e);
         messageLog().hook = nullptr;
         SetFocus(parent());
         pump();
@@ -1014,7 +1014,7 @@ TEST_F(EditDialogTest, ABoxShownOnKillFocusTellsTheFieldNothingMore) {
     EXPECT_EQ(boxes, std::vector<int>{IDOK});
     EXPECT_TRUE(dialogHeard({fromField(EN_KILLFOCUS)}));
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDOK));
-    EXPECT_EQ(sys().caret().owner(), 0);
+    EXPECT_EQ(user().caret().owner(), 0);
 }
 
 // The usual check: the procedure gives the field the focus back and then
@@ -1046,7 +1046,7 @@ TEST_F(EditDialogTest, FocusSetBackThenABoxLeavesTheFieldFocusedWithOneBox) {
     }));
     EXPECT_EQ(GetFocus(), field);
     EXPECT_EQ(selOf(field), (Sel{0, 3}));
-    EXPECT_EQ(sys().caret().owner(), field);
+    EXPECT_EQ(user().caret().owner(), field);
     pump(dialog);
     EXPECT_EQ(caretOf(field), caretAt(field, kInset + widthOf("999")));
 }
@@ -1063,7 +1063,7 @@ TEST_F(EditDialogTest, FocusSetBackKeepsTheFieldAndItsCaret) {
     pressIn(VK_TAB);
     EXPECT_TRUE(dialogHeard({fromField(EN_KILLFOCUS), fromField(EN_SETFOCUS)}));
     EXPECT_EQ(GetFocus(), field);
-    EXPECT_EQ(sys().caret().owner(), field);
+    EXPECT_EQ(user().caret().owner(), field);
     EXPECT_EQ(caretOf(field), caretAt(field, kInset + widthOf("abc")));
     // It goes on working.
     typeIn("d");
@@ -1188,7 +1188,7 @@ TEST_F(EditTest, ClickTakesTheFocusAndTellsTheParent) {
     clickAt(e, xOf("abc", 2));
     EXPECT_EQ(GetFocus(), e);
     EXPECT_EQ(heard(e), std::vector<WORD>{EN_SETFOCUS});
-    EXPECT_EQ(sys().caret().owner(), e);
+    EXPECT_EQ(user().caret().owner(), e);
 }
 
 TEST_F(EditTest, DraggingSelectsWithTheMouseCaptured) {
@@ -1473,7 +1473,7 @@ TEST_F(EditTest, DestroyedWithTheFocusTakesItsCaret) {
     SetFocus(e);
     pump();
     DestroyWindow(e);
-    EXPECT_EQ(sys().caret().owner(), 0);
+    EXPECT_EQ(user().caret().owner(), 0);
 }
 
 }  // namespace

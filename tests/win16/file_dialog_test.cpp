@@ -53,13 +53,13 @@ protected:
         home_.emplace("HOME", (root_ / "casa").string());
         config_.emplace("XDG_CONFIG_HOME", (root_ / "config").string());
         owner_ = topWindow();
-        sys().setObserver(&boxes_);
+        user().setObserver(&boxes_);
         std::strcpy(file_, "");
         std::memset(title_, 0, sizeof title_);
         ofn = {};
         ofn.lStructSize = sizeof ofn;
         ofn.hwndOwner = owner_;
-        ofn.hInstance = sys().instance();
+        ofn.hInstance = kernel().instance();
         ofn.lpstrFilter = kFilter;
         ofn.nFilterIndex = 1;
         ofn.lpstrFile = file_;
@@ -71,7 +71,7 @@ protected:
         startIn("");
     }
     void TearDown() override {
-        sys().setObserver(nullptr);
+        user().setObserver(nullptr);
         forgetPathAliases();
         fs::remove_all(root_);
         LayerTest::TearDown();
@@ -154,7 +154,7 @@ protected:
     }
     void doubleClick(int id, const std::string& name) {
         HWND list = item(id);
-        const int h = sys().font().height();
+        const int h = gdi().font().height();
         const int top = int(SendMessage(list, LB_GETTOPINDEX, 0, 0));
         POINT p{10, (rowOf(id, name) - top) * h + h / 2};
         ClientToScreen(list, &p);

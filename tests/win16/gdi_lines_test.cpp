@@ -119,7 +119,7 @@ TEST_F(LinesTest, APenWiderThanTheWindowCoversItAndNoMore) {
     LineTo(dc_, 20, 30);
     EXPECT_EQ(countNot(kRed), 0);
     HWND other = topWindow("", WS_POPUP, {200, 200, 240, 240});
-    EXPECT_NE(toColorRef(sys().windows().get(other)->surface.pixel(5, 5)), kRed) << "nothing beyond its own window";
+    EXPECT_NE(toColorRef(user().windows().get(other)->surface.pixel(5, 5)), kRed) << "nothing beyond its own window";
     // The widest a pen can be is 16 bits' worth, whatever it is asked for.
     EXPECT_NE(CreatePen(PS_SOLID, INT32_MIN, kRed), 0);
 }

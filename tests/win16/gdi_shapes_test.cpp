@@ -192,7 +192,7 @@ TEST_F(ShapesTest, AHatchLinesUpWithTheClientAreaNotTheWindow) {
     RECT r{0, 0, 16, 16};
     FillRect(dc, &r, CreateHatchBrush(HS_CROSS, kRed));
     ReleaseDC(framed, dc);
-    const Surface& s = sys().windows().get(framed)->surface;
+    const Surface& s = user().windows().get(framed)->surface;
     EXPECT_EQ(s.pixel(1, 1), toColor(kRed)) << "the client's corner";
     EXPECT_EQ(s.pixel(9, 5), toColor(kRed)) << "the next vertical line";
     EXPECT_EQ(s.pixel(8, 5), toColor(kWhite));

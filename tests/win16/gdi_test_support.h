@@ -44,7 +44,7 @@ protected:
     // A client pixel of the window (borderless: the surface's own); off the
     // window, a value no colour has.
     COLORREF at(int x, int y) const {
-        const Surface& s = sys().windows().get(window_)->surface;
+        const Surface& s = user().windows().get(window_)->surface;
         return s.bounds().contains({x, y}) ? toColorRef(s.pixel(x, y)) : COLORREF(0xFFFFFFFF);
     }
 

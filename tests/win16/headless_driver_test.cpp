@@ -197,14 +197,14 @@ TEST(HeadlessDriver, ResizeKeepsWhatFitsAndTellsTheLayer) {
     EXPECT_EQ(e.height, 20);
 }
 
-TEST(HeadlessDriver, PreviousInstanceAndRaiseAreRecorded) {
-    for (bool previous : {false, true}) {
-        HeadlessDriver d(1024, 768, previous);
-        EXPECT_EQ(d.previousInstance(), previous);
-        EXPECT_FALSE(d.otherInstanceRaised());
-        EXPECT_EQ(d.raiseOtherInstance(), previous);
-        EXPECT_TRUE(d.otherInstanceRaised());
-    }
+// Another start's request to come forward reaches the program as input.
+TEST(HeadlessDriver, ARaiseRequestIsTheNextEvent) {
+    HeadlessDriver d;
+    d.requestRaise();
+    InputEvent e;
+    ASSERT_TRUE(d.nextEvent(e, 0));
+    EXPECT_EQ(e.kind, InputKind::Raise);
+    EXPECT_FALSE(d.nextEvent(e, 0));
 }
 
 class PngFile : public ::testing::Test {

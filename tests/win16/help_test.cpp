@@ -112,7 +112,7 @@ TEST_F(HelpLayoutTest, WrapsInsideTheWidthAndStacksTheLines) {
     std::string why;
     const auto fixed = Font::open(FontRequest{"Courier", 11, false}, why);
     ASSERT_NE(fixed, nullptr) << why;
-    const HelpFonts fonts{sys().font(), sys().systemFont(), *fixed};
+    const HelpFonts fonts{gdi().font(), gdi().systemFont(), *fixed};
     for (int width : {120, 200, 360}) {
         const HelpLayout l = layoutHelpTopic(f.topics[0], width, fonts);
         ASSERT_FALSE(l.lines.empty());
@@ -153,7 +153,7 @@ TEST_F(HelpLayoutTest, AWideLiteralLineGoesOnUnderItsColumn) {
     std::string why;
     const auto fixed = Font::open(FontRequest{"Courier", 11, false}, why);
     ASSERT_NE(fixed, nullptr) << why;
-    const HelpFonts fonts{sys().font(), sys().systemFont(), *fixed};
+    const HelpFonts fonts{gdi().font(), gdi().systemFont(), *fixed};
     const HelpLayout whole = layoutHelpTopic(topic, 1000, fonts);
     ASSERT_EQ(whole.lines.size(), 1u);
     EXPECT_EQ(whole.lines[0].text, table);
@@ -173,7 +173,7 @@ TEST_F(HelpLayoutTest, NoTextRunsUnderTheScrollBar) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("kalto-help-bar-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    sys().setModuleFileName((dir / "kalto").string());
+    kernel().setModuleFileName((dir / "kalto").string());
     std::string text = "@topic 1 Un titolo abbastanza lungo da andare a capo piu volte nella finestra\n";
     text += "Un paragrafo di parole che va a capo: Supercalifragilistichespiralidosissimamente lungo.\n";
     text += "  L' <= Lact-15               TROPPO ALTA (IPERPROTEZIONE).\n";
@@ -265,7 +265,7 @@ protected:
         LayerTest::SetUp();
         dir_ = std::filesystem::temp_directory_path() / ("kalto-help-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_ / "bin");
-        sys().setModuleFileName((dir_ / "bin" / "kalto").string());
+        kernel().setModuleFileName((dir_ / "bin" / "kalto").string());
         asker = topWindow("Passo", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, {100, 100, 400, 300});
         pump();
     }

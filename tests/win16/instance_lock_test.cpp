@@ -1,4 +1,4 @@
-#include "win16/drivers/sdl/instance_lock.h"
+#include "win16/kernel/instance_lock.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

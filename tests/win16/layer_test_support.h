@@ -16,7 +16,7 @@
 #include "tests/win16/message_log.h"
 #include "win16/drivers/headless/headless_driver.h"
 #include "win16/resources.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/dialog.h"
 #include "win16/windows.h"
 
@@ -119,7 +119,7 @@ protected:
         next_ = 0;
         // A loop waiting for input the test did not give is a failure of the
         // test, not the end of the program.
-        sys().setOnInputExhausted(
+        user().setOnInputExhausted(
             [] { throw std::runtime_error("a loop waited for input that the test did not give"); });
         registerClass(kRecorderClass, RecordingWndProc);
         registerClass(kFieldClass, RecordingFieldProc);
@@ -129,7 +129,7 @@ protected:
     static void registerClass(const char* name, WNDPROC_T proc, int background = COLOR_WINDOW) {
         WNDCLASS wc{};
         wc.lpfnWndProc = proc;
-        wc.hInstance = sys().instance();
+        wc.hInstance = kernel().instance();
         wc.hbrBackground = HBRUSH(background + 1);
         wc.lpszClassName = name;
         ASSERT_TRUE(RegisterClass(&wc)) << name;
@@ -229,7 +229,7 @@ protected:
 
     // A modeless dialog of the recording procedure, shown and active.
     HWND modeless(Template& t, HWND owner = 0) {
-        HWND d = createDialogFromTemplate(sys().instance(), t.get(), owner, RecordingDlgProc);
+        HWND d = createDialogFromTemplate(kernel().instance(), t.get(), owner, RecordingDlgProc);
         EXPECT_NE(d, 0);
         ShowWindow(d, SW_SHOW);
         pump(d);
@@ -240,7 +240,7 @@ protected:
     HWND topWindow(const char* caption = "Principale", DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER,
                    RECT r = {0, 0, 400, 300}) {
         HWND h = CreateWindow(kRecorderClass, caption, style | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                              r.bottom - r.top, 0, 0, sys().instance(), nullptr);
+                              r.bottom - r.top, 0, 0, kernel().instance(), nullptr);
         EXPECT_NE(h, 0);
         return h;
     }

@@ -15,7 +15,7 @@
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/windows.h"
 
 namespace win16::test {
@@ -25,7 +25,7 @@ constexpr int kId = 9;
 constexpr int kX = 10, kY = 10, kW = 120;
 constexpr DWORD kStyle = LBS_NOTIFY | WS_BORDER | WS_VSCROLL;
 
-int itemH() { return sys().font().height(); }
+int itemH() { return gdi().font().height(); }
 int rowsH(int rows) { return rows * itemH() + 2; }  // the window's height for whole rows and the border
 Color sysColor(int index) { return toColor(GetSysColor(index)); }
 int bw() { return GetSystemMetrics(SM_CXVSCROLL); }
@@ -803,7 +803,7 @@ TEST_P(ListBoxTabs, TextAfterATabBeginsAtTheStop) {
     pump();
     const int alone = inkFrom(b, 0, 0);
     ASSERT_GE(alone, 0);
-    const int expected = alone + pixelsOf(t.bAt) + (t.plusSpace ? sys().font().textWidth(" ") : 0);
+    const int expected = alone + pixelsOf(t.bAt) + (t.plusSpace ? gdi().font().textWidth(" ") : 0);
     // Ink before the stop belongs to what comes before the last tab.
     EXPECT_EQ(inkFrom(b, 1, expected - 2), expected) << t.item;
 }

@@ -51,7 +51,7 @@ class MenuTest : public LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
-        sys().setObserver(&observer);
+        user().setObserver(&observer);
         window = topWindow("Finestra", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, kPlace);
         // Close keeps the window, so that what follows can be looked at.
         messageLog().hook = [](HWND, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -62,7 +62,7 @@ protected:
         messageLog().entries.clear();
     }
     void TearDown() override {
-        sys().setObserver(nullptr);
+        user().setObserver(nullptr);
         LayerTest::TearDown();
     }
 
@@ -110,11 +110,11 @@ protected:
             if (e.hwnd == window && e.wp != SC_KEYMENU && e.wp != SC_MOUSEMENU) out.push_back(e.wp);
         return out;
     }
-    Rect box() const { return sysMenuBoxOnScreen(*sys().windows().get(window)); }
+    Rect box() const { return sysMenuBoxOnScreen(*user().windows().get(window)); }
     static Point middle(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     // The middle of item i of the menu that opens under the box.
     Point itemPoint(size_t i) const {
-        const int h = sys().systemFont().height() + 2;
+        const int h = gdi().systemFont().height() + 2;
         return {box().left + 30, box().bottom + 1 + int(i) * h + h / 2};
     }
     Rect placeNow() const {
@@ -155,7 +155,7 @@ TEST_P(SystemMenuKeys, ChooseOrClose) {
         EXPECT_TRUE(chosen().empty());
     EXPECT_EQ(messageLog().find(window, WM_CLOSE) >= 0, c.command == SC_CLOSE) << "Close closes, nothing else";
     EXPECT_EQ(observer.beeps, c.beeps);
-    EXPECT_EQ(sys().menus().open(), nullptr);
+    EXPECT_EQ(user().menus().open(), nullptr);
     EXPECT_EQ(placeNow(), (Rect{kPlace.left, kPlace.top, kPlace.right, kPlace.bottom}));
 }
 
@@ -191,7 +191,7 @@ TEST_F(MenuTest, OpensUnderTheBoxWithTheFirstItemSelected) {
     int selected = -2;
     std::vector<std::string> items;
     script({[&] {
-        const MenuTracker* m = sys().menus().open();
+        const MenuTracker* m = user().menus().open();
         ASSERT_NE(m, nullptr);
         rect = m->rect();
         selected = m->selected();
@@ -201,7 +201,7 @@ TEST_F(MenuTest, OpensUnderTheBoxWithTheFirstItemSelected) {
     pump();
     EXPECT_EQ(rect.left, box().left);
     EXPECT_EQ(rect.top, box().bottom);
-    EXPECT_GT(rect.width(), sys().systemFont().textWidth("Chiudi") + sys().systemFont().textWidth("Alt+F4"));
+    EXPECT_GT(rect.width(), gdi().systemFont().textWidth("Chiudi") + gdi().systemFont().textWidth("Alt+F4"));
     EXPECT_EQ(selected, 0);
 }
 
@@ -217,16 +217,16 @@ TEST_F(MenuTest, DrawsItsItemsOverTheWindowAndLeavesNothingBehind) {
                 press({VK_DOWN});  // "Chiudi" selected
             },
             [&] {
-                sys().screen().present();
+                user().screen().present();
                 during = driver().screen();
-                rect = sys().menus().open()->rect();
+                rect = user().menus().open()->rect();
                 press({VK_ESCAPE});
             }});
     altSpace();
     pump();
-    sys().screen().present();
+    user().screen().present();
     ASSERT_FALSE(rect.empty());
-    const int h = sys().systemFont().height() + 2;
+    const int h = gdi().systemFont().height() + 2;
     const Color highlight = toColor(GetSysColor(COLOR_HIGHLIGHT));
     // The frame, the first item on the menu's colour, the second on the highlight.
     EXPECT_EQ(during.pixel(rect.left, rect.top), toColor(GetSysColor(COLOR_WINDOWFRAME)));
@@ -322,7 +322,7 @@ TEST_P(MenuModeKeys, OpenOrLeave) {
     // The keys that menu mode took, and what they type, reach nothing else.
     for (const Logged& e : messageLog().of(WM_CHAR)) EXPECT_EQ(e.wp, 27u) << "only the last Esc";
     EXPECT_EQ(messageLog().of(WM_KEYDOWN).size(), c.command == SC_MOVE ? 0u : 1u) << "only the last Esc";
-    EXPECT_EQ(sys().menus().open(), nullptr);
+    EXPECT_EQ(user().menus().open(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,7 +397,7 @@ TEST_F(MenuTest, AnotherApplicationTakingTheKeyboardEndsMenuMode) {
     pump();
     EXPECT_EQ(observer.modes, 1);
     EXPECT_EQ(observer.record.closed, std::vector<UINT>{0});
-    EXPECT_EQ(sys().menus().open(), nullptr);
+    EXPECT_EQ(user().menus().open(), nullptr);
 }
 
 // The system-menu box: highlighted in menu mode, inverted while its menu is
@@ -407,7 +407,7 @@ TEST_F(MenuTest, TheBoxShowsMenuModeAndTheOpenMenu) {
     const Point face{b.left + 1, b.top + 1};
     const Point bar{b.left + 4, b.top + b.height() / 2};
     auto look = [&] {
-        sys().screen().present();
+        user().screen().present();
         return std::pair{driver().screen().pixel(face.x, face.y), driver().screen().pixel(bar.x, bar.y)};
     };
     pump();
@@ -468,7 +468,7 @@ TEST_P(SystemMenuMouse, ChooseOrClose) {
     EXPECT_EQ(messageLog().find(window, WM_CLOSE) >= 0, c.command == SC_CLOSE);
     // The click that closed the menu went no further.
     EXPECT_LT(messageLog().find(window, WM_LBUTTONDOWN), 0);
-    EXPECT_EQ(sys().menus().open(), nullptr);
+    EXPECT_EQ(user().menus().open(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -506,7 +506,7 @@ TEST_F(MenuTest, TheOwnerDestroyedClosesItsMenu) {
     altSpace();
     pump();
     EXPECT_EQ(observer.record.closed, std::vector<UINT>{0});
-    EXPECT_EQ(sys().menus().open(), nullptr);
+    EXPECT_EQ(user().menus().open(), nullptr);
     EXPECT_FALSE(IsWindow(window));
 }
 
@@ -525,8 +525,8 @@ TEST_P(PopupAlignment, PostsTheCommandOfTheItemChosen) {
     AppendMenu(m, MF_STRING | MF_CHECKED, 42, "&Secondo");
     Rect rect;
     script({[&] {
-        rect = sys().menus().open()->rect();
-        EXPECT_EQ(sys().menus().open()->selected(), -1) << "nothing selected until the user says";
+        rect = user().menus().open()->rect();
+        EXPECT_EQ(user().menus().open()->selected(), -1) << "nothing selected until the user says";
         press({'S', 0, "s"});
     }});
     const Point at{500, 300};
@@ -562,10 +562,10 @@ TEST_P(KeyboardMove, ArrowsMoveTheOutlineAndEnterTheWindow) {
     strokes(c.keys);
     if (c.keys.back().vk == VK_DOWN) click({300, 300});
     pump();
-    EXPECT_FALSE(sys().input().dragging());
+    EXPECT_FALSE(user().input().dragging());
     EXPECT_EQ(placeNow(),
               (Rect{kPlace.left, kPlace.top, kPlace.right, kPlace.bottom}.offset(c.movedBy.x, c.movedBy.y)));
-    EXPECT_TRUE(sys().screen().outline().empty());
+    EXPECT_TRUE(user().screen().outline().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

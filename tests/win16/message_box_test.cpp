@@ -56,10 +56,10 @@ protected:
         owner = modeless(owner_);
         SetFocus(GetDlgItem(owner, 101));
         observer.owner = owner;
-        sys().setObserver(&observer);
+        user().setObserver(&observer);
     }
     void TearDown() override {
-        sys().setObserver(nullptr);
+        user().setObserver(nullptr);
         LayerTest::TearDown();
     }
 
@@ -416,7 +416,7 @@ const char* const kLongText =
 TEST_P(LayoutTest, Windows31Layout) {
     const LayoutCase& c = GetParam();
     if (c.screenWidth != 1024) {
-        sys().setObserver(nullptr);
+        user().setObserver(nullptr);
         startSystem(c.screenWidth, c.screenWidth * 3 / 4);
         makeOwner();
     }
@@ -433,7 +433,7 @@ TEST_P(LayoutTest, Windows31Layout) {
         GetClientRect(text, &tc);
         textClientWidth = tc.right;
         textHeightNeeded =
-            layoutText(nullptr, sys().systemFont(), c.text, {0, 0, tc.right, 0}, TextWordBreak | TextNoPrefix, 0, {});
+            layoutText(nullptr, gdi().systemFont(), c.text, {0, 0, tc.right, 0}, TextWordBreak | TextNoPrefix, 0, {});
         if (HWND icon = staticOf(b, true)) {
             hasIcon = true;
             iconR = rectOf(icon);
@@ -467,7 +467,7 @@ TEST_P(LayoutTest, Windows31Layout) {
     // 28 pixels, with the part of a dialog unit that covers them), on one
     // row below everything, centred.
     ASSERT_FALSE(buttons.empty());
-    const Font& system = sys().systemFont();
+    const Font& system = gdi().systemFont();
     const int bw = 40 * system.averageWidth() / 4, bh = 14 * system.height() / 8;
     for (const RECT& r : buttons) {
         EXPECT_GE(r.right - r.left, bw);
@@ -511,7 +511,7 @@ TEST_F(MessageBoxTest, LongTextWidensTheBoxThenWraps) {
     auto [shortBox, shortText] = measure("Breve.");
     auto [midBox, midText] = measure("Un testo di media lunghezza, su una riga sola.");
     auto [longBox, longText] = measure(kLongText);
-    const int lineHeight = sys().systemFont().height();
+    const int lineHeight = gdi().systemFont().height();
     EXPECT_GT(midBox.right - midBox.left, shortBox.right - shortBox.left);
     EXPECT_GE(longBox.right - longBox.left, midBox.right - midBox.left);
     EXPECT_LT(midText.bottom - midText.top, 2 * lineHeight) << "one line";
@@ -527,7 +527,7 @@ TEST_F(MessageBoxTest, ALongCaptionWidensTheBox) {
         key(VK_RETURN);
     }});
     MessageBox(owner, "Sì."_cp, caption, MB_OK);
-    EXPECT_GT(boxWidth, sys().systemFont().textWidth(caption) + GetSystemMetrics(SM_CYCAPTION));
+    EXPECT_GT(boxWidth, gdi().systemFont().textWidth(caption) + GetSystemMetrics(SM_CYCAPTION));
 }
 
 // The text is drawn in the bold System font, pixel for pixel; the buttons
@@ -545,9 +545,9 @@ TEST_F(MessageBoxTest, TheTextAndTheButtonsAreInTheSystemFont) {
         RECT tr = rectOf(t), br = rectOf(b);
         const Rect area{tr.left - br.left, tr.top - br.top, tr.right - br.left, tr.bottom - br.top};
         shown = Surface(area.width(), area.height(), colors::white);
-        shown.blit(sys().windows().get(b)->surface, area, {0, 0}, shown.bounds());
+        shown.blit(user().windows().get(b)->surface, area, {0, 0}, shown.bounds());
         expected = Surface(area.width(), area.height(), colors::white);
-        layoutText(&expected, sys().systemFont(), text, expected.bounds(), TextWordBreak | TextNoPrefix, colors::black,
+        layoutText(&expected, gdi().systemFont(), text, expected.bounds(), TextWordBreak | TextNoPrefix, colors::black,
                    expected.bounds());
         key(VK_RETURN);
     }});
@@ -579,7 +579,7 @@ TEST_P(IconTest, DrawsTheIconOfTheStyle) {
         HWND icon = staticOf(b, true);
         ASSERT_NE(icon, 0);
         RECT ir = rectOf(icon), br = rectOf(b);
-        const Surface& s = sys().windows().get(b)->surface;
+        const Surface& s = user().windows().get(b)->surface;
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) {
                 Color p = s.pixel(ir.left - br.left + x, ir.top - br.top + y);
@@ -614,7 +614,7 @@ TEST_F(MessageBoxTest, NoIconStyleDrawsNoIcon) {
     script({[&] {
         HWND b = box();
         hasIconStatic = staticOf(b, true) != 0;
-        const Surface& s = sys().windows().get(b)->surface;
+        const Surface& s = user().windows().get(b)->surface;
         for (Color p : s.data()) coloured += p == rgb(255, 255, 0) || p == rgb(255, 0, 0) || p == rgb(0, 0, 255);
         key(VK_RETURN);
     }});

@@ -26,7 +26,7 @@ protected:
         e.kind = InputKind::MouseMove;
         e.x = p.x;
         e.y = p.y;
-        sys().input().process(e);
+        user().input().process(e);
     }
     static DWORD pos(Point p) { return DWORD(MAKELONG(WORD(p.x), WORD(p.y))); }
     // Takes and dispatches the next message: it is msg, stamped with time and

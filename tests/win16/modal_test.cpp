@@ -76,7 +76,7 @@ TEST_F(ModalTest, StartsAndEndsInWindowsOrder) {
         key(VK_RETURN);
     }});
 
-    int result = dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    int result = dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
 
     EXPECT_EQ(result, 42);
     EXPECT_FALSE(enabledAtInit) << "the owner is disabled before WM_INITDIALOG";
@@ -152,7 +152,7 @@ protected:
     // Runs the modal dialog; whileUp runs once its loop waits for input.
     void run(const std::function<void()>& whileUp) {
         script({whileUp});
-        dialogBoxIndirect(sys().instance(), modal_.get(), owner, RecordingDlgProc);
+        dialogBoxIndirect(kernel().instance(), modal_.get(), owner, RecordingDlgProc);
     }
 
     // The messages these tables are about, the windows by name.
@@ -238,7 +238,7 @@ TEST_F(ModalTest, ShownWithoutWsVisibleOnlyAfterInitDialog) {
         visible = IsWindowVisible(GetActiveWindow());
         EndDialog(GetActiveWindow(), 3);
     }});
-    EXPECT_EQ(dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc), 3);
+    EXPECT_EQ(dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc), 3);
     EXPECT_FALSE(visibleAtInit);
     EXPECT_TRUE(visible);
 }
@@ -266,7 +266,7 @@ TEST_P(InitFocusTest, FocusGoesToTheFirstUsableTabStop) {
         focusId = GetDlgCtrlID(GetFocus());
         EndDialog(dialog, 1);
     }});
-    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(focusId, c.expected);
 }
 
@@ -283,7 +283,7 @@ TEST_F(ModalTest, QuitInsideTheDialogEndsItAndReachesTheOuterLoop) {
         return std::nullopt;
     };
     script({[] { PostQuitMessage(9); }});
-    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_FALSE(IsWindow(dialog));
     EXPECT_TRUE(IsWindowEnabled(owner));
     MSG m{};
@@ -301,7 +301,7 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
     messageLog().hook = [&](HWND h, UINT msg, WPARAM wp, LPARAM) -> std::optional<LRESULT> {
         if (msg == WM_INITDIALOG && h != owner) (outer ? innerDlg : outer) = h;
         if (msg == WM_COMMAND && h == outer && wp == 13) {
-            innerResult = dialogBoxIndirect(sys().instance(), inner.get(), outer, RecordingDlgProc);
+            innerResult = dialogBoxIndirect(kernel().instance(), inner.get(), outer, RecordingDlgProc);
             return TRUE;
         }
         if (msg == WM_COMMAND && h == innerDlg && wp == IDOK) {
@@ -327,7 +327,7 @@ TEST_F(ModalTest, NestedDialogsGiveTheFocusBackInTurn) {
             EndDialog(outer, 1);
         },
     });
-    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(innerResult, 5);
     EXPECT_TRUE(outerDisabled);
     EXPECT_TRUE(ownerDisabled);
@@ -351,10 +351,10 @@ TEST_F(ModalTest, OwnerOfADialogIsItsOwnersTopLevelWindow) {
     HWND ctl = GetDlgItem(owner, 100);
     Template t;
     t.button(IDOK, "OK");
-    HWND d = createDialogFromTemplate(sys().instance(), t.get(), ctl, RecordingDlgProc);
+    HWND d = createDialogFromTemplate(kernel().instance(), t.get(), ctl, RecordingDlgProc);
     EXPECT_EQ(GetWindow(d, GW_OWNER), owner);
     DestroyWindow(d);
-    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(ownerSeen, owner);
 }
 
@@ -384,11 +384,11 @@ LRESULT CALLBACK NewerFilter(int code, WPARAM wp, LPARAM lp) {
 TEST_F(ModalTest, MessageFiltersSeeTheLoopsMessagesFirst) {
     makeOwner();
     filtered.clear();
-    older = SetWindowsHookEx(WH_MSGFILTER, OlderFilter, sys().instance(), 0);
-    newer = SetWindowsHookEx(WH_MSGFILTER, NewerFilter, sys().instance(), 0);
+    older = SetWindowsHookEx(WH_MSGFILTER, OlderFilter, kernel().instance(), 0);
+    newer = SetWindowsHookEx(WH_MSGFILTER, NewerFilter, kernel().instance(), 0);
     ASSERT_NE(older, 0u);
     ASSERT_NE(newer, 0u);
-    EXPECT_EQ(SetWindowsHookEx(WH_MSGFILTER + 100, OlderFilter, sys().instance(), 0), 0u) << "no other hook";
+    EXPECT_EQ(SetWindowsHookEx(WH_MSGFILTER + 100, OlderFilter, kernel().instance(), 0), 0u) << "no other hook";
     HWND focused = 0;
     script({[&] {
                 focused = GetFocus();
@@ -397,7 +397,7 @@ TEST_F(ModalTest, MessageFiltersSeeTheLoopsMessagesFirst) {
             },
             [&] { EndDialog(GetActiveWindow(), 1); }});
     messageLog().entries.clear();
-    dialogBoxIndirect(sys().instance(), modalTemplate().get(), owner, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modalTemplate().get(), owner, RecordingDlgProc);
     EXPECT_EQ(filtered, (std::vector<std::pair<char, UINT>>{{'n', VK_F1}, {'n', VK_F4}, {'o', VK_F4}}));
     EXPECT_LT(messageLog().find(focused, WM_KEYDOWN, WPARAM(VK_F1)), 0) << "F1 was taken";
     EXPECT_TRUE(UnhookWindowsHookEx(newer));

@@ -87,7 +87,7 @@ TEST_F(MouseTest, ClickOnTheDisabledOwnerOfAModalDialogDoesNothing) {
             EndDialog(modalDlg, 1);
         },
     });
-    dialogBoxIndirect(sys().instance(), modal.get(), dialog, RecordingDlgProc);
+    dialogBoxIndirect(kernel().instance(), modal.get(), dialog, RecordingDlgProc);
     EXPECT_TRUE(activeAfter);
     EXPECT_TRUE(focusAfter);
     EXPECT_TRUE(commandsTo(dialog).empty());

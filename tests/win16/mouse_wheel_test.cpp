@@ -31,7 +31,7 @@ TEST_P(WheelRoute, GoesUnderTheMouseAndOnToTheParent) {
     const RouteCase& c = GetParam();
     HWND top = topWindow("Finestra", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, {100, 100, 400, 300});
     HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 20, 20, 100, 60, top, HMENU(1),
-                              sys().instance(), nullptr);
+                              kernel().instance(), nullptr);
     HWND other = topWindow("Altra", WS_POPUP | WS_CAPTION | WS_BORDER, {500, 100, 700, 300});
     // The keyboard is elsewhere: the wheel does not follow it.
     SetFocus(other);

@@ -27,12 +27,12 @@ protected:
     }
     HWND child(HWND parent, int x, int y, int id) {
         HWND c = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, x, y, 50, 40, parent, HMENU(id),
-                              sys().instance(), nullptr);
+                              kernel().instance(), nullptr);
         EXPECT_NE(c, 0);
         return c;
     }
     // The pixels of a bitmap, as loaded.
-    static const Surface& pixelsOf(HBITMAP b) { return sys().gdi().object(b)->bitmap; }
+    static const Surface& pixelsOf(HBITMAP b) { return gdiTables().object(b)->bitmap; }
 };
 
 TEST_F(PaintTest, PaintComesOnlyWhenTheQueueIsEmpty) {
@@ -130,7 +130,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
     GetClientRect(h, &client);
     ASSERT_EQ(client.right, kW);
     ASSERT_EQ(client.bottom, kH);
-    HBITMAP tile = LoadBitmap(sys().instance(), "VARNEL_BMP");
+    HBITMAP tile = LoadBitmap(kernel().instance(), "VARNEL_BMP");
     ASSERT_NE(tile, 0);
     BITMAP bm;
     ASSERT_EQ(GetObject(tile, sizeof bm, &bm), int(sizeof bm));
@@ -159,7 +159,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
             wrong += driver().screen().pixel(origin.x + x, origin.y + y) != tilePixels.pixel(x % 34, y % 17);
     EXPECT_EQ(wrong, 0) << "pixels of the client area that are not the tile's";
     // The cut tiles stop at the client edge: the frame below and to the right is the frame's.
-    const Surface& s = sys().windows().get(h)->surface;
+    const Surface& s = user().windows().get(h)->surface;
     Color frameColour = s.pixel(0, s.height() / 2);
     for (int y = 0; y < s.height(); ++y) EXPECT_EQ(s.pixel(s.width() - 1, y), frameColour) << y;
     for (int x = 0; x < s.width(); ++x) EXPECT_EQ(s.pixel(x, s.height() - 1), frameColour) << x;
@@ -170,7 +170,7 @@ TEST_F(PaintTest, TilingCoversTheClientAreaExactly) {
 // area of the same size with WHITEONBLACK is the bitmap itself.
 TEST_F(PaintTest, StretchBltOntoTheSameSizeGivesTheBitmap) {
     HWND h = topWindow("", WS_POPUP, {50, 40, 370, 280});
-    HBITMAP picture = LoadBitmap(sys().instance(), "KALTO_BMP");
+    HBITMAP picture = LoadBitmap(kernel().instance(), "KALTO_BMP");
     ASSERT_NE(picture, 0);
     paintWithBitmap(picture, [&](HDC dc, HDC mem, const RECT& rc) {
         BITMAP bm;
@@ -202,7 +202,7 @@ TEST_F(PaintTest, ChildDrawingStaysInsideTheChild) {
     FillRect(dc, &big, red);
     DeleteObject(red);
     ReleaseDC(c, dc);
-    const Surface& s = sys().windows().get(parent)->surface;
+    const Surface& s = user().windows().get(parent)->surface;
     int inside = 0, outside = 0;
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 200; ++x) {
@@ -220,14 +220,14 @@ TEST_F(PaintTest, ChildBorderIsOneBlackLineRoundItsWindow) {
     HWND parent = topWindow("", WS_POPUP, {0, 0, 200, 200});
     auto bordered = [&](int x, int y) {
         HWND c = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, x, y, 50, 40, parent, HMENU(1),
-                              sys().instance(), nullptr);
+                              kernel().instance(), nullptr);
         EXPECT_NE(c, 0);
         return c;
     };
     HWND inside = bordered(40, 30);
     bordered(170, 180);  // reaches out of the parent at the right and the bottom
     pump();
-    const Surface& s = sys().windows().get(parent)->surface;
+    const Surface& s = user().windows().get(parent)->surface;
     auto frameIsBlack = [&](const Rect& r) {
         int black = 0, inner = 0;
         for (int y = r.top; y < r.bottom; ++y)
@@ -275,12 +275,12 @@ TEST_F(PaintTest, TextFollowsTheSelectedFont) {
     const HGDIOBJ system = GetStockObject(SYSTEM_FONT);
     ASSERT_NE(system, 0);
     EXPECT_EQ(GetStockObject(SYSTEM_FONT), system) << "one stock object";
-    EXPECT_EQ(measured(), std::pair(sys().font().textWidth(text), sys().font().height()));
+    EXPECT_EQ(measured(), std::pair(gdi().font().textWidth(text), gdi().font().height()));
     const HGDIOBJ dialogFont = SelectObject(dc, system);
     ASSERT_NE(dialogFont, 0);
-    EXPECT_EQ(measured(), std::pair(sys().systemFont().textWidth(text), sys().systemFont().height()));
+    EXPECT_EQ(measured(), std::pair(gdi().systemFont().textWidth(text), gdi().systemFont().height()));
     EXPECT_EQ(SelectObject(dc, dialogFont), system);
-    EXPECT_EQ(measured(), std::pair(sys().font().textWidth(text), sys().font().height()));
+    EXPECT_EQ(measured(), std::pair(gdi().font().textWidth(text), gdi().font().height()));
     EXPECT_FALSE(DeleteObject(system)) << "a stock object is never deleted";
     ReleaseDC(w, dc);
 }

@@ -1,4 +1,4 @@
-// The program's clock as the SDL driver gives it: a read within the
+// The program's clock as KERNEL gives it (GetTickCount): a read within the
 // millisecond returned last pauses, longer while the polling goes on, and
 // reads again; other reads don't pause.
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "win16/drivers/sdl/polled_clock.h"
-#include "win16/drivers/sdl/sdl_driver.h"
+#include "win16/kernel/kernel_level.h"
+#include "win16/kernel/polled_clock.h"
 
 namespace win16 {
 namespace {
@@ -118,22 +118,23 @@ TEST(PolledClock, InputStartsTheSleepsAgain) {
     EXPECT_EQ(sleeps, (std::vector<uint64_t>{1, 2, 4, 1}));
 }
 
-// The real driver's clock, without a display: reads never go back, and a
-// read right after another finds a later millisecond (it waited for one), so
-// a program polling it sees time move on.
-TEST(SdlDriverClock, RepeatedReadsAreMonotonicAndAdvance) {
-    SdlDriver driver;
-    uint32_t previous = driver.tickCount();
+// KERNEL's clock, without a display: reads never go back, and a read right
+// after another finds a later millisecond (it waited for one), so a program
+// polling GetTickCount sees time move on.
+TEST(KernelClock, RepeatedReadsAreMonotonicAndAdvance) {
+    Kernel::start();
+    uint32_t previous = GetTickCount();
     int advanced = 0;
     for (int i = 0; i < 50; ++i) {
-        const uint32_t t = driver.tickCount();
+        const uint32_t t = GetTickCount();
         ASSERT_GE(t, previous);
         if (t > previous) ++advanced;
         previous = t;
     }
-    // A pause of SDL_Delay(1) lasts at least a millisecond; a few reads may
-    // still share one where the two clocks' rounding meets.
+    // A pause of a millisecond lasts at least that; a few reads may still
+    // share one where the sleep's and the clock's rounding meet.
     EXPECT_GE(advanced, 45);
+    Kernel::stop();
 }
 
 }  // namespace

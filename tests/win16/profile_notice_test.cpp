@@ -42,10 +42,10 @@ protected:
         std::string pattern = ::testing::TempDir() + "/profile-failure-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
-        sys().setObserver(&recorder_);
+        user().setObserver(&recorder_);
     }
     void TearDown() override {
-        sys().setObserver(nullptr);
+        user().setObserver(nullptr);
         std::error_code ignored;
         fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(dir_, ignored);

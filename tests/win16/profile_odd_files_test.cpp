@@ -18,7 +18,7 @@
 #include <set>
 #include <string>
 
-#include "tests/win16/layer_test_support.h"
+#include "tests/win16/kernel_test_support.h"
 #include "win16/cp1252.h"
 #include "win16/kernel/profile.h"
 
@@ -39,10 +39,10 @@ std::string utf16(const std::string& ascii, bool littleEndian) {
     return out;
 }
 
-class ProfileOddFileTest : public LayerTest {
+class ProfileOddFileTest : public KernelTest {
 protected:
     void SetUp() override {
-        LayerTest::SetUp();
+        KernelTest::SetUp();
         std::string pattern = ::testing::TempDir() + "/profile-odd-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
@@ -54,7 +54,7 @@ protected:
         if (fs::is_regular_file(fs::symlink_status(file())))
             fs::permissions(file(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(dir_, ignored);
-        LayerTest::TearDown();
+        KernelTest::TearDown();
     }
 
 public:

@@ -23,7 +23,7 @@
 #include "tests/file_contents.h"
 #include "tests/file_size_limit.h"
 #include "tests/scoped_env.h"
-#include "tests/win16/layer_test_support.h"
+#include "tests/win16/kernel_test_support.h"
 #include "win16/kernel/file_names.h"
 #include "win16/kernel/profile.h"
 #include "win16/kernel/user_store.h"
@@ -57,11 +57,11 @@ std::string bigShipped(std::size_t bytes) {
     return text;
 }
 
-class UserCopyTest : public LayerTest {
+class UserCopyTest : public KernelTest {
 protected:
     void SetUp() override {
         if (::geteuid() == 0) GTEST_SKIP() << "root writes into every folder";
-        LayerTest::SetUp();
+        KernelTest::SetUp();
         std::string pattern = ::testing::TempDir() + "/user-copy-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
@@ -76,7 +76,7 @@ protected:
                 fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(root_, ignored);
-        LayerTest::TearDown();
+        KernelTest::TearDown();
     }
 
     void ship(const std::string& text) const { std::ofstream(beside(), std::ios::binary) << text; }

@@ -177,7 +177,7 @@ TEST_F(SizingTest, ADialogBoxWithAThickFrameIsSized) {
                 sizes = messageLog().of(WM_SIZE);
                 EndDialog(dialog, 1);
             }});
-    ASSERT_EQ(dialogBoxIndirect(sys().instance(), t.get(), 0, RecordingDlgProc), 1);
+    ASSERT_EQ(dialogBoxIndirect(kernel().instance(), t.get(), 0, RecordingDlgProc), 1);
     ASSERT_EQ(offered.size(), 1u);
     const int width = std::max<int>(kMinTrack.x, before.right - before.left - 60);
     const int height = std::max<int>(kMinTrack.y, before.bottom - before.top - 40);
@@ -197,8 +197,8 @@ TEST_F(SizingTest, ADialogBoxWithAThickFrameIsSized) {
 // painting off them (WS_CLIPCHILDREN): its pixels were made anew.
 TEST_F(SizingTest, ChildrenPaintAgainAfterTheirParentIsSized) {
     HWND h = topWindow("Grafico", kSizable | WS_CLIPCHILDREN, {100, 100, 400, 300});
-    HWND child =
-        CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 40, h, HMENU(1), sys().instance(), nullptr);
+    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 40, h, HMENU(1),
+                              kernel().instance(), nullptr);
     pump();
     watch(false);
     messageLog().entries.clear();

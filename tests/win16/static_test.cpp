@@ -11,7 +11,7 @@
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
 #include "win16/gdi/objects.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/windows.h"
 
 namespace win16::test {
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-int lineHeight() { return sys().font().height(); }
+int lineHeight() { return gdi().font().height(); }
 
 // ---- text styles -------------------------------------------------------------------
 
@@ -165,7 +165,7 @@ TEST_F(StaticTest, SetFontDrawsInThatFont) {
         layoutText(&drawn, f, text, drawn.bounds(), TextLeft | TextWordBreak, colors::black, drawn.bounds());
         return int(std::count(drawn.data().begin(), drawn.data().end(), colors::black));
     };
-    EXPECT_EQ(regular, inkOf(sys().font()));
+    EXPECT_EQ(regular, inkOf(gdi().font()));
     const HGDIOBJ system = GetStockObject(SYSTEM_FONT);
     SendMessage(s, WM_SETFONT, WPARAM(system), MAKELONG(FALSE, 0));
     pump();
@@ -173,7 +173,7 @@ TEST_F(StaticTest, SetFontDrawsInThatFont) {
     EXPECT_EQ(count(s, colors::black), regular) << "not drawn again until asked";
     InvalidateRect(s, nullptr, FALSE);
     pump();
-    EXPECT_EQ(count(s, colors::black), inkOf(sys().systemFont()));
+    EXPECT_EQ(count(s, colors::black), inkOf(gdi().systemFont()));
     SendMessage(s, WM_SETFONT, 0, MAKELONG(TRUE, 0));
     pump();
     EXPECT_EQ(SendMessage(s, WM_GETFONT, 0, 0), 0);

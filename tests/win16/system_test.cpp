@@ -9,7 +9,7 @@
 #include <string>
 
 #include "win16/drivers/headless/headless_driver.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace win16 {
 namespace {
@@ -29,7 +29,7 @@ TEST(SystemStart, WithoutADialogFontSaysSoAndStartsNothing) {
             setenv("FONTCONFIG_FILE", conf.c_str(), 1);
             setenv("HOME", "/nonexistent", 1);  // no font of the user's own either
             std::string why;
-            const bool started = System::start(std::make_unique<HeadlessDriver>(), why) != nullptr;
+            const bool started = System::start(std::make_unique<HeadlessDriver>(), why);
             std::fprintf(stderr, "%s\n", why.c_str());
             std::exit(started || System::running() ? 1 : 0);
         },

@@ -61,8 +61,8 @@ protected:
     // empty when nothing of an earlier drawing was left behind.
     std::string leftBehind() {
         const Surface shown = driver().screen();
-        sys().screen().changed(sys().screen().bounds());
-        sys().screen().present();
+        user().screen().changed(user().screen().bounds());
+        user().screen().present();
         return differences(shown, driver().screen());
     }
 
@@ -150,7 +150,7 @@ TEST_F(MoveTest, AWindowDestroyedDuringTheDragTakesItsOutlineAlong) {
     mouse(InputKind::MouseUp, plus(grabPoint(), {150, 100}));
     pump();
     EXPECT_EQ(leftBehind(), "");
-    EXPECT_FALSE(sys().input().dragging());
+    EXPECT_FALSE(user().input().dragging());
 }
 
 // ---- the pointer held on the screen ----
@@ -177,7 +177,7 @@ TEST_P(PastTheEdgeTest, ThePointerAndTheCaptionStayOnTheScreen) {
     EXPECT_EQ(r.top, c.windowAt.y);
     EXPECT_EQ(r.width(), kPlace.right - kPlace.left);
     const Point held = plus({r.left, r.top}, kGrab);
-    EXPECT_EQ(sys().input().cursor(), held);
+    EXPECT_EQ(user().input().cursor(), held);
     EXPECT_EQ(SendMessage(window, WM_NCHITTEST, 0, MAKELONG(held.x, held.y)), HTCAPTION);
     EXPECT_EQ(moves(), 1u);
 }

@@ -19,6 +19,7 @@
 #include "win16/kernel/module.h"
 #include "win16/user/internal.h"
 #include "win16/user/task.h"
+#include "win16/windows.h"
 
 namespace {
 
@@ -261,24 +262,27 @@ int main(int argc, char** argv) {
     }
     std::istream& in = o.script.empty() ? std::cin : file;
 
-    auto owned = std::make_unique<win16::HeadlessDriver>(o.width, o.height, o.previousInstance);
+    auto owned = std::make_unique<win16::HeadlessDriver>(o.width, o.height);
     win16::HeadlessDriver& driver = *owned;
     std::string why;
     driver.open(why);
-    win16::System* system = win16::System::start(std::move(owned), why);
-    if (!system) {
+    const bool started = win16::System::start(std::move(owned), why);
+    if (!started) {
         std::fprintf(stderr, "kalto-drive: %s\n", why.c_str());
         return 255;
     }
-    system->setModuleFileName(win16::layerPath(o.module).value_or(o.module));
+    win16::kernel().setModuleFileName(win16::layerPath(o.module).value_or(o.module));
+    // Another copy of the program "runs" when the script says so.
+    win16::kernel().setOtherInstance(std::make_unique<win16::PretendedInstance>(o.previousInstance));
     drive::Transcript transcript(&driver);
-    system->setObserver(&transcript);
+    win16::user().setObserver(&transcript);
     Runner runner(driver, transcript, in);
     driver.setIdleHandler([&runner] { return runner.next(); });
-    system->setOnInputExhausted([] { Runner::finish(3); });
+    win16::user().setOnInputExhausted([] { Runner::finish(3); });
 
     char commandLine[] = "";
-    int code = WinMain(system->instance(), o.previousInstance ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
+    int code = WinMain(win16::kernel().instance(), o.previousInstance ? win16::kernel().instance() : 0, commandLine,
+                       SW_SHOWNORMAL);
     win16::endTask();
     transcript.line("exit " + std::to_string(code));
     std::fflush(stdout);

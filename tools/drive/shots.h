@@ -10,10 +10,10 @@ namespace drive {
 
 inline win16::Surface paintedScreen(const win16::HeadlessDriver& driver) {
     const bool caret = HideCaret(0);
-    win16::sys().screen().present();
+    win16::user().screen().present();
     win16::Surface s = driver.screen();
     if (caret) ShowCaret(0);
-    win16::sys().screen().present();
+    win16::user().screen().present();
     return s;
 }
 

@@ -99,7 +99,7 @@ void Transcript::menuClosed(UINT command) { line("menu-end " + std::to_string(co
 void Transcript::menuMode(HWND owner) { line("menu-mode " + caption(owner)); }
 
 void Transcript::dumpMenu() {
-    const win16::MenuTracker* m = win16::sys().menus().open();
+    const win16::MenuTracker* m = win16::user().menus().open();
     if (!m || m->ended()) return;
     // In menu mode nothing is open: only the owner's system-menu box is highlighted.
     const win16::Rect r = m->modeOnly() ? m->opener() : m->rect();
@@ -122,7 +122,7 @@ void Transcript::dumpMenu() {
 
 void Transcript::dump() {
     dumpMenu();
-    for (HWND h : win16::sys().windows().zorder()) {
+    for (HWND h : win16::user().windows().zorder()) {
         win16::Window* w = win16::win(h);
         if (!w || w->remote || !(w->style & WS_VISIBLE)) continue;
         std::string state;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "win16/drivers/headless/headless_driver.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 
 namespace drive {
 

@@ -37,7 +37,7 @@ std::optional<std::string> brokenProtector() {
 int stepDialogs(int* shown) {
     int steps = 0;
     *shown = 0;
-    win16::sys().windows().forEach([&](HWND, const win16::Window& w) {
+    win16::user().windows().forEach([&](HWND, const win16::Window& w) {
         if (const int step = stepOf(w)) {
             ++steps;
             *shown = step;

@@ -25,6 +25,7 @@
 #include "tools/drive/keys.h"
 #include "tools/soak/invariants.h"
 #include "win16/drivers/headless/headless_driver.h"
+#include "win16/startup/system.h"
 #include "win16/user/internal.h"
 #include "win16/user/task.h"
 
@@ -244,21 +245,21 @@ private:
     std::error_code ignored;
     fs::remove(dir / "kalto.db", ignored);
     if (!o.dataFile.empty()) fs::copy_file(o.dataFile, dir / "kalto.db", ignored);
-    auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768, false);
+    auto owned = std::make_unique<win16::HeadlessDriver>(1024, 768);
     win16::HeadlessDriver& driver = *owned;
     std::string why;
     driver.open(why);
-    win16::System* system = win16::System::start(std::move(owned), why);
-    if (!system) {
+    const bool started = win16::System::start(std::move(owned), why);
+    if (!started) {
         std::fprintf(stderr, "kalto-soak: %s\n", why.c_str());
         std::_Exit(255);
     }
-    system->setModuleFileName((dir / "kalto").string());
+    win16::kernel().setModuleFileName((dir / "kalto").string());
     Monkey monkey(driver, o.seed, run, budget, (dir / "kalto.db").string());
     driver.setIdleHandler([&monkey] { return monkey.next(); });
-    system->setOnInputExhausted([&monkey] { monkey.finish(); });
+    win16::user().setOnInputExhausted([&monkey] { monkey.finish(); });
     char commandLine[] = "";
-    WinMain(system->instance(), 0, commandLine, SW_SHOWNORMAL);
+    WinMain(win16::kernel().instance(), 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();
     monkey.check();
     monkey.finish();

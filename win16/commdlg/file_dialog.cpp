@@ -3,7 +3,7 @@
 // drives of DOS are the places a user has here: the home folder, the
 // documents and desktop folders, the root.
 #include <unistd.h>
-#include <win16/windows.h>
+#include "win16/commdlg.h"
 
 #include <array>
 #include <cstdio>

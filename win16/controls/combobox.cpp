@@ -18,7 +18,7 @@
 #include "win16/controls/list_items.h"
 #include "win16/controls/scroll_bar.h"
 #include "win16/gdi/font.h"
-#include "win16/system.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/user/for_controls.h"
 
 namespace win16 {
@@ -42,7 +42,7 @@ struct ListState : ControlState {
 ComboState* stateOf(HWND hwnd) { return controlState<ComboState>(hwnd); }
 
 int count(const ComboState& st) { return st.items.count(); }
-int itemHeight() { return sys().font().height(); }
+int itemHeight() { return gdi().font().height(); }
 int closedHeight() { return itemHeight() + 2 * kFieldPadding + 2; }
 int buttonWidth() { return GetSystemMetrics(SM_CXVSCROLL); }
 

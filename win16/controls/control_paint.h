@@ -5,7 +5,7 @@
 
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/objects.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

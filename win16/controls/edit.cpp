@@ -26,7 +26,7 @@
 #include "win16/controls/control_paint.h"
 #include "win16/controls/controls.h"
 #include "win16/gdi/font.h"
-#include "win16/system.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/user/for_controls.h"
 
 namespace win16 {
@@ -49,7 +49,7 @@ EditState* stateOf(HWND hwnd) { return controlState<EditState>(hwnd); }
 size_t selStart(const EditState& st) { return std::min(st.anchor, st.caret); }
 size_t selEnd(const EditState& st) { return std::max(st.anchor, st.caret); }
 
-const Font& font() { return sys().font(); }
+const Font& font() { return gdi().font(); }
 int widthOf(std::string_view s) { return font().textWidth(s); }
 int widthOf(char c) { return font().textWidth(std::string_view(&c, 1)); }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "win16/gdi/canvas.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

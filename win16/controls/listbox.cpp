@@ -15,7 +15,7 @@
 #include "win16/controls/list_items.h"
 #include "win16/controls/scroll_bar.h"
 #include "win16/gdi/font.h"
-#include "win16/system.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/user/for_controls.h"
 
 namespace win16 {
@@ -33,7 +33,7 @@ struct ListBoxState : ControlState {
 ListBoxState* stateOf(HWND hwnd) { return controlState<ListBoxState>(hwnd); }
 
 DWORD styleOf(HWND hwnd) { return DWORD(GetWindowLong(hwnd, GWL_STYLE)); }
-int itemHeight() { return sys().font().height(); }
+int itemHeight() { return gdi().font().height(); }
 
 void notify(HWND hwnd, WORD code) {
     SendMessage(GetParent(hwnd), WM_COMMAND, GetWindowWord(hwnd, GWW_ID), MAKELONG(hwnd, code));

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "win16/gdi/canvas.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

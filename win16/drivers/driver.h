@@ -73,7 +73,7 @@ public:
     virtual bool inputExhausted() const { return false; }
 
     // Milliseconds, unsigned 32 bits, wrapping: what the program reads
-    // (GetTickCount).
+    // (GetTickCount, which KERNEL makes cheap to poll).
     virtual uint32_t tickCount() = 0;
     // The same clock, read for the layer's own time stamps (messages,
     // timers, double clicks): a virtual clock does not move for these.
@@ -83,10 +83,10 @@ public:
     virtual void setClipboardText(const std::string& utf8) = 0;
     virtual std::optional<std::string> clipboardText() = 0;
 
-    // Single instance, per user: true when another start of the program runs.
-    virtual bool previousInstance() = 0;
-    // Asks the running instance to come to the front; false when none answered.
-    virtual bool raiseOtherInstance() = 0;
+    // Another start of the program asked this one to come to the front: the
+    // next nextEvent gives a Raise. Safe from any thread (the request arrives
+    // on the instance lock's own).
+    virtual void requestRaise() = 0;
 };
 
 }  // namespace win16

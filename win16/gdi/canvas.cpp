@@ -1,16 +1,16 @@
 #include "win16/gdi/canvas.h"
 
 #include "win16/gdi/font.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
-#include "win16/system.h"
 
 namespace win16 {
 
-Canvas::Canvas(HDC dc) : font_(&sys().font()) {
-    DeviceContext* d = sys().gdi().dc(dc);
+Canvas::Canvas(HDC dc) : font_(&gdi().font()) {
+    DeviceContext* d = gdiTables().dc(dc);
     if (!d) return;
-    if (const Font* f = sys().gdi().font(d->font)) font_ = f;
-    surface_ = sys().gdi().surfaceOf(*d);
+    if (const Font* f = gdiTables().font(d->font)) font_ = f;
+    surface_ = gdiTables().surfaceOf(*d);
     origin_ = d->origin;
     clip_ = d->clip;
 }

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "win16/gdi.h"
 #include "win16/gdi/surface.h"
-#include "win16/windows.h"
 
 namespace win16 {
 

@@ -7,9 +7,9 @@
 #include "win16/gdi/bmp.h"
 #include "win16/gdi/canvas.h"
 #include "win16/gdi/font.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/resources.h"
-#include "win16/system.h"
 
 namespace win16 {
 
@@ -26,13 +26,11 @@ using namespace win16;
 
 namespace {
 
-GdiTables& gdi() { return sys().gdi(); }
-
 // The Set calls of a context's attributes: the new value in, the old one out
 // (0 for a context that doesn't exist).
 template <typename T>
 T exchangeAttribute(HDC h, T DeviceContext::*attribute, T value) {
-    DeviceContext* dc = gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     return dc ? std::exchange(dc->*attribute, value) : T{};
 }
 
@@ -54,7 +52,7 @@ HBITMAP LoadBitmap(HINSTANCE, LPCSTR name) {
     o->kind = GdiObject::Kind::Bitmap;
     o->bitmap = std::move(decoded->pixels);
     o->bitsPixel = decoded->bitsPixel;
-    return gdi().add(std::move(o));
+    return gdiTables().add(std::move(o));
 }
 
 HDC CreateCompatibleDC(HDC) {
@@ -62,13 +60,13 @@ HDC CreateCompatibleDC(HDC) {
     dc->memory = true;
     dc->bitmap = 0;
     dc->clip = {0, 0, 0, 0};
-    return gdi().add(std::move(dc));
+    return gdiTables().add(std::move(dc));
 }
 
-BOOL DeleteDC(HDC h) { return gdi().removeDc(h) ? TRUE : FALSE; }
+BOOL DeleteDC(HDC h) { return gdiTables().removeDc(h) ? TRUE : FALSE; }
 
 int GetObject(HGDIOBJ h, int size, void FAR* out) {
-    GdiObject* o = gdi().bitmap(h);
+    GdiObject* o = gdiTables().bitmap(h);
     if (!o || !out || size < int(sizeof(BITMAP))) return 0;
     BITMAP bm{};
     bm.bmType = 0;
@@ -83,11 +81,11 @@ int GetObject(HGDIOBJ h, int size, void FAR* out) {
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD) {
-    DeviceContext* d = gdi().dc(dst);
-    DeviceContext* s = gdi().dc(src);
+    DeviceContext* d = gdiTables().dc(dst);
+    DeviceContext* s = gdiTables().dc(src);
     if (!d || !s || w <= 0 || h <= 0) return FALSE;
-    Surface* ds = gdi().surfaceOf(*d);
-    Surface* ss = gdi().surfaceOf(*s);
+    Surface* ds = gdiTables().surfaceOf(*d);
+    Surface* ss = gdiTables().surfaceOf(*s);
     if (!ds || !ss) return FALSE;
     Rect from =
         Rect{sx, sy, sx + w, sy + h}.offset(s->origin.x, s->origin.y).intersect(s->memory ? ss->bounds() : s->clip);
@@ -104,11 +102,11 @@ BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD)
 }
 
 BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, int sw, int sh, DWORD) {
-    DeviceContext* d = gdi().dc(dst);
-    DeviceContext* s = gdi().dc(src);
+    DeviceContext* d = gdiTables().dc(dst);
+    DeviceContext* s = gdiTables().dc(src);
     if (!d || !s || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return FALSE;
-    Surface* ds = gdi().surfaceOf(*d);
-    Surface* ss = gdi().surfaceOf(*s);
+    Surface* ds = gdiTables().surfaceOf(*d);
+    Surface* ss = gdiTables().surfaceOf(*s);
     if (!ds || !ss) return FALSE;
     Surface source = *ss;
     int mode = d->stretchMode;
@@ -148,13 +146,13 @@ BOOL StretchBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, in
 int SetStretchBltMode(HDC h, int mode) { return exchangeAttribute(h, &DeviceContext::stretchMode, mode); }
 
 int GetStretchBltMode(HDC h) {
-    DeviceContext* dc = gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     return dc ? dc->stretchMode : 0;
 }
 
 HBRUSH GetSysColorBrush(int index) {
     if (index < 0 || index > COLOR_BTNHIGHLIGHT) return 0;
-    return gdi().sysColorBrush(index, toColor(GetSysColor(index)));
+    return gdiTables().sysColorBrush(index, toColor(gdi().systemColor(index)));
 }
 
 COLORREF SetTextColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceContext::textColor, c); }
@@ -164,7 +162,7 @@ COLORREF SetBkColor(HDC h, COLORREF c) { return exchangeAttribute(h, &DeviceCont
 int SetBkMode(HDC h, int mode) { return exchangeAttribute(h, &DeviceContext::bkMode, mode); }
 
 int DrawText(HDC h, LPCSTR text, int count, RECT FAR* r, UINT format) {
-    DeviceContext* dc = gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc || !text || !r) return 0;
     std::string_view s(text, count < 0 ? std::strlen(text) : size_t(count));
     Rect box{r->left, r->top, r->right, r->bottom};

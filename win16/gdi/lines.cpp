@@ -1,23 +1,23 @@
 // The current position and the lines drawn from it.
 #include <vector>
 
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/raster.h"
-#include "win16/system.h"
 
 using namespace win16;
 
 namespace {
 
 Raster rasterOf(DeviceContext& dc) {
-    GdiTables& gdi = sys().gdi();
-    return Raster(dc, gdi.surfaceOf(dc), gdi.pen(dc));
+    GdiTables& tables = gdiTables();
+    return Raster(dc, tables.surfaceOf(dc), tables.pen(dc));
 }
 
 }  // namespace
 
 DWORD MoveTo(HDC h, int x, int y) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc) return 0;
     const Point old = dc->position;
     dc->position = {x, y};
@@ -25,7 +25,7 @@ DWORD MoveTo(HDC h, int x, int y) {
 }
 
 BOOL LineTo(HDC h, int x, int y) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc) return FALSE;
     const Point ends[2] = {dc->mapping.toDevice(dc->position), dc->mapping.toDevice({x, y})};
     rasterOf(*dc).polyline(ends);
@@ -34,7 +34,7 @@ BOOL LineTo(HDC h, int x, int y) {
 }
 
 BOOL Polyline(HDC h, const POINT FAR* points, int count) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc || !points || count < 2) return FALSE;
     // Neither uses nor moves the current position.
     std::vector<Point> device;

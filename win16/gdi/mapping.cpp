@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
-#include "win16/system.h"
 
 namespace win16 {
 namespace {
@@ -90,7 +90,7 @@ using namespace win16;
 
 namespace {
 
-DeviceContext* dcOf(HDC h) { return sys().gdi().dc(h); }
+DeviceContext* dcOf(HDC h) { return gdiTables().dc(h); }
 
 DWORD packed(Point p) { return DWORD(MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y)))); }
 

@@ -6,29 +6,27 @@
 #include <memory>
 
 #include "win16/gdi/font.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
-#include "win16/system.h"
 
 using namespace win16;
 
 namespace {
 
-GdiTables& gdi() { return sys().gdi(); }
-
 HBRUSH addBrush(const Brush& b) {
     auto o = std::make_unique<GdiObject>();
     o->kind = GdiObject::Kind::Brush;
     o->brush = b;
-    return gdi().add(std::move(o));
+    return gdiTables().add(std::move(o));
 }
 
 // Puts obj in the context's slot and counts the hold; returns what was
 // there, or the stock object a new context starts with.
 HGDIOBJ exchangeHeld(HGDIOBJ& slot, HGDIOBJ obj, int initialStock) {
-    HGDIOBJ previous = slot ? slot : gdi().stockObject(initialStock);
-    if (GdiObject* p = gdi().object(slot)) --p->selectedInto;
+    HGDIOBJ previous = slot ? slot : gdiTables().stockObject(initialStock);
+    if (GdiObject* p = gdiTables().object(slot)) --p->selectedInto;
     slot = obj;
-    ++gdi().object(obj)->selectedInto;
+    ++gdiTables().object(obj)->selectedInto;
     return previous;
 }
 
@@ -41,7 +39,7 @@ HPEN CreatePen(int style, int width, COLORREF c) {
     // Width 0 is the thinnest the device has: one pixel. Widths are 16-bit
     // numbers in Win16.
     o->pen = Pen{style, std::max(1, std::abs(std::clamp(width, -32767, 32767))), toColor(c)};
-    return gdi().add(std::move(o));
+    return gdiTables().add(std::move(o));
 }
 
 HBRUSH CreateSolidBrush(COLORREF c) { return addBrush(Brush{false, -1, toColor(c)}); }
@@ -52,17 +50,17 @@ HBRUSH CreateHatchBrush(int style, COLORREF c) {
 }
 
 HGDIOBJ GetStockObject(int index) {
-    if (index == SYSTEM_FONT) return gdi().stockFont(sys().systemFont());
-    return gdi().stockObject(index);
+    if (index == SYSTEM_FONT) return gdiTables().stockFont(gdi().systemFont());
+    return gdiTables().stockObject(index);
 }
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
-    DeviceContext* dc = gdi().dc(h);
-    GdiObject* o = gdi().object(obj);
+    DeviceContext* dc = gdiTables().dc(h);
+    GdiObject* o = gdiTables().object(obj);
     if (!dc || !o) return 0;
     switch (o->kind) {
         case GdiObject::Kind::Font: {
-            HFONT previous = dc->font ? dc->font : gdi().stockFont(sys().font());
+            HFONT previous = dc->font ? dc->font : gdiTables().stockFont(gdi().font());
             dc->font = obj;
             return previous;
         }
@@ -72,14 +70,14 @@ HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
     }
     if (!dc->memory) return 0;
     HBITMAP previous = dc->bitmap;
-    if (GdiObject* p = gdi().bitmap(previous)) --p->selectedInto;
+    if (GdiObject* p = gdiTables().bitmap(previous)) --p->selectedInto;
     dc->bitmap = obj;
     ++o->selectedInto;
     dc->clip = o->bitmap.bounds();
     // A memory context starts with no bitmap of its own; give back a handle
     // that selects "nothing" again.
-    if (!previous) return gdi().stockBitmap();
+    if (!previous) return gdiTables().stockBitmap();
     return previous;
 }
 
-BOOL DeleteObject(HGDIOBJ h) { return gdi().remove(h) ? TRUE : FALSE; }
+BOOL DeleteObject(HGDIOBJ h) { return gdiTables().remove(h) ? TRUE : FALSE; }

@@ -1,9 +1,9 @@
 // GDI objects and device contexts as the layer keeps them.
 #pragma once
 
+#include "win16/gdi.h"
 #include "win16/gdi/mapping.h"
 #include "win16/gdi/surface.h"
-#include "win16/windows.h"
 
 namespace win16 {
 

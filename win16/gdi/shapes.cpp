@@ -1,9 +1,9 @@
 // Filled shapes: Rectangle in the pen and brush, FillRect in a brush.
 #include <algorithm>
 
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
 #include "win16/gdi/raster.h"
-#include "win16/system.h"
 
 using namespace win16;
 
@@ -19,19 +19,19 @@ Rect toDevice(const DeviceContext& dc, int left, int top, int right, int bottom)
 }  // namespace
 
 BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
-    GdiTables& gdi = sys().gdi();
-    DeviceContext* dc = gdi.dc(h);
+    GdiTables& tables = gdiTables();
+    DeviceContext* dc = tables.dc(h);
     if (!dc) return FALSE;
     const Rect r = toDevice(*dc, left, top, right, bottom);
-    const Pen pen = gdi.pen(*dc);
-    Raster raster(*dc, gdi.surfaceOf(*dc), pen);
+    const Pen pen = tables.pen(*dc);
+    Raster raster(*dc, tables.surfaceOf(*dc), pen);
     if (pen.style == PS_NULL) {
         // Without an outline Windows fills one pixel less to the right and
         // at the bottom, where the outline would have been.
-        raster.fill({r.left, r.top, r.right - 1, r.bottom - 1}, gdi.brush(*dc));
+        raster.fill({r.left, r.top, r.right - 1, r.bottom - 1}, tables.brush(*dc));
         return TRUE;
     }
-    raster.fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, gdi.brush(*dc));
+    raster.fill({r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, tables.brush(*dc));
     // The outline runs through the pixels just inside right and bottom.
     const Point corners[] = {
         {r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1}, {r.left, r.bottom - 1}, {r.left, r.top}};
@@ -40,16 +40,16 @@ BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
 }
 
 int FillRect(HDC h, const RECT FAR* rc, HBRUSH brush) {
-    GdiTables& gdi = sys().gdi();
-    DeviceContext* dc = gdi.dc(h);
+    GdiTables& tables = gdiTables();
+    DeviceContext* dc = tables.dc(h);
     if (!dc || !rc) return 0;
     Brush b;
-    if (GdiObject* o = gdi.object(brush); o && o->kind == GdiObject::Kind::Brush)
+    if (GdiObject* o = tables.object(brush); o && o->kind == GdiObject::Kind::Brush)
         b = o->brush;
     else if (brush >= 1 && brush <= COLOR_BTNHIGHLIGHT + 1)
-        b.color = toColor(GetSysColor(brush - 1));  // class backgrounds may name a system colour as COLOR_x + 1
+        b.color = toColor(gdi().systemColor(brush - 1));  // class backgrounds may name a system colour as COLOR_x + 1
     else
         return 0;
-    Raster(*dc, gdi.surfaceOf(*dc), Pen{}).fill(toDevice(*dc, rc->left, rc->top, rc->right, rc->bottom), b);
+    Raster(*dc, tables.surfaceOf(*dc), Pen{}).fill(toDevice(*dc, rc->left, rc->top, rc->right, rc->bottom), b);
     return 1;
 }

@@ -4,16 +4,16 @@
 #include <string_view>
 
 #include "win16/gdi/font.h"
+#include "win16/gdi/gdi_level.h"
 #include "win16/gdi/gdi_tables.h"
-#include "win16/system.h"
 
 using namespace win16;
 
 namespace {
 
 const Font& fontOf(const DeviceContext& dc) {
-    const Font* f = sys().gdi().font(dc.font);
-    return f ? *f : sys().font();
+    const Font* f = gdiTables().font(dc.font);
+    return f ? *f : gdi().font();
 }
 
 // The top-left corner of a text's cell whose reference point is at.
@@ -34,8 +34,8 @@ Point cellCorner(const Font& font, UINT align, Point at, int width) {
 }  // namespace
 
 BOOL TextOut(HDC h, int x, int y, LPCSTR s, int count) {
-    GdiTables& gdi = sys().gdi();
-    DeviceContext* dc = gdi.dc(h);
+    GdiTables& tables = gdiTables();
+    DeviceContext* dc = tables.dc(h);
     if (!dc || count < 0 || (!s && count > 0)) return FALSE;
     const std::string_view text(s ? s : "", size_t(count));
     const Font& font = fontOf(*dc);
@@ -43,7 +43,7 @@ BOOL TextOut(HDC h, int x, int y, LPCSTR s, int count) {
     const Point at = dc->mapping.toDevice(fromPosition ? dc->position : Point{x, y});
     const int width = font.textWidth(text);
     const Point corner = cellCorner(font, dc->textAlign, at, width);
-    if (Surface* surface = gdi.surfaceOf(*dc)) {
+    if (Surface* surface = tables.surfaceOf(*dc)) {
         const Point p{corner.x + dc->origin.x, corner.y + dc->origin.y};
         if (dc->bkMode == OPAQUE)
             surface->fill({p.x, p.y, p.x + width, p.y + font.height()}, toColor(dc->bkColor), dc->clip);
@@ -61,7 +61,7 @@ BOOL TextOut(HDC h, int x, int y, LPCSTR s, int count) {
 }
 
 UINT SetTextAlign(HDC h, UINT align) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc) return 0;
     const UINT previous = dc->textAlign;
     dc->textAlign = align;
@@ -69,12 +69,12 @@ UINT SetTextAlign(HDC h, UINT align) {
 }
 
 UINT GetTextAlign(HDC h) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     return dc ? dc->textAlign : 0;
 }
 
 DWORD GetTextExtent(HDC h, LPCSTR s, int count) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc || count < 0 || (!s && count > 0)) return 0;
     const Font& font = fontOf(*dc);
     const int cx = dc->mapping.widthToLogical(font.textWidth(std::string_view(s ? s : "", size_t(count))));
@@ -83,7 +83,7 @@ DWORD GetTextExtent(HDC h, LPCSTR s, int count) {
 }
 
 BOOL GetTextMetrics(HDC h, TEXTMETRIC FAR* tm) {
-    DeviceContext* dc = sys().gdi().dc(h);
+    DeviceContext* dc = gdiTables().dc(h);
     if (!dc || !tm) return FALSE;
     const Font& font = fontOf(*dc);
     *tm = TEXTMETRIC{};

@@ -47,7 +47,7 @@ HelpFonts helpFonts() {
         return std::shared_ptr<const Font>(Font::open(FontRequest{"Courier", 11, false}, why));
     }();
     // Without a fixed face, literal lines are still shown, in the dialog font.
-    return {sys().font(), sys().systemFont(), courier ? *courier : sys().font()};
+    return {gdi().font(), gdi().systemFont(), courier ? *courier : gdi().font()};
 }
 
 HelpState* stateOf(HWND w) { return controlState<HelpState>(w); }
@@ -149,7 +149,7 @@ void paintView(HWND view, Canvas& c, const Rect& client) {
     }
 }
 
-int lineStep() { return sys().font().height(); }
+int lineStep() { return gdi().font().height(); }
 
 void viewKey(HWND view, HelpState& st, WPARAM vk) {
     const int page = std::max(lineStep(), clientOf(view).height() - lineStep());
@@ -301,9 +301,9 @@ LRESULT CALLBACK HelpWndProc(HWND help, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCCREATE: makeControlState<HelpState>(help); return DefWindowProc(help, msg, wp, lp);
         case WM_CREATE:
             CreateWindow("COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, kGap, kGap,
-                         100, kListDropped, help, HMENU(kTopicListId), sys().instance(), nullptr);
+                         100, kListDropped, help, HMENU(kTopicListId), kernel().instance(), nullptr);
             CreateWindow(kViewClass, "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 100, 100, help, HMENU(kViewId),
-                         sys().instance(), nullptr);
+                         kernel().instance(), nullptr);
             placeChildren(help);
             return 0;
         case WM_SIZE: placeChildren(help); return 0;
@@ -325,7 +325,7 @@ LRESULT CALLBACK HelpWndProc(HWND help, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void registerClasses() {
-    if (sys().windows().findClass(kWindowClass)) return;
+    if (user().windows().findClass(kWindowClass)) return;
     registerBuiltInClass(kWindowClass, 0, HelpWndProc, HBRUSH(COLOR_WINDOW + 1));
     registerBuiltInClass(kViewClass, CS_DBLCLKS, HelpViewProc, HBRUSH(COLOR_WINDOW + 1));
 }
@@ -341,7 +341,7 @@ Rect placeBeside(HWND asker) {
 }  // namespace
 
 HWND helpWindow() {
-    for (HWND h : sys().windows().zorder()) {
+    for (HWND h : user().windows().zorder()) {
         Window* w = win(h);
         if (w && w->cls && w->cls->name == kWindowClass && !w->destroying) return h;
     }
@@ -354,7 +354,7 @@ void showHelp(const std::string& path, unsigned long context, HWND asker) {
     if (!help) {
         const Rect at = placeBeside(topLevelOf(asker));
         help = CreateWindow(kWindowClass, kCaption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, at.left, at.top,
-                            at.width(), at.height(), 0, 0, sys().instance(), nullptr);
+                            at.width(), at.height(), 0, 0, kernel().instance(), nullptr);
         if (!help) return;
     }
     HelpState* st = stateOf(help);

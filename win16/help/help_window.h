@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -6,7 +6,8 @@
 
 #include "win16/help/help_window.h"
 #include "win16/kernel/file_names.h"
-#include "win16/system.h"
+#include "win16/kernel/kernel_level.h"
+#include "win16/user/user_level.h"
 
 using namespace win16;
 
@@ -17,7 +18,7 @@ namespace {
 std::filesystem::path helpFilePath(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path file = fs::path(name).filename();  // a name, never a path the program did not mean
-    const fs::path module = fs::path(systemPath(sys().moduleFileName()));
+    const fs::path module = fs::path(systemPath(kernel().moduleFileName()));
     const fs::path beside = module.parent_path() / file;
     const fs::path installed = module.parent_path().parent_path() / "share" / "kalto" / file;
     std::error_code ec;
@@ -29,7 +30,7 @@ std::filesystem::path helpFilePath(const std::string& name) {
 }  // namespace
 
 BOOL WinHelp(HWND hwnd, LPCSTR file, UINT command, DWORD data) {
-    if (Observer* o = sys().observer()) o->helpRequested(file ? file : "", command, data);
+    if (Observer* o = user().observer()) o->helpRequested(file ? file : "", command, data);
     switch (command) {
         case HELP_CONTEXT: showHelp(helpFilePath(systemPath(file ? file : "")).string(), data, hwnd); return TRUE;
         case HELP_CONTENTS: showHelp(helpFilePath(systemPath(file ? file : "")).string(), 0, hwnd); return TRUE;

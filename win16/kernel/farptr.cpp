@@ -1,5 +1,5 @@
 #include "win16/kernel/far_pointers.h"
-#include "win16/system.h"
+#include "win16/kernel/kernel_level.h"
 
 namespace win16 {
 
@@ -24,6 +24,6 @@ void* FarPointerTable::target(int32_t farPointer) const {
 
 }  // namespace win16
 
-LONG FarPtr(const void FAR* p) { return win16::sys().farPointers().handOut(p); }
+LONG FarPtr(const void FAR* p) { return win16::kernel().farPointers().handOut(p); }
 
-void FAR* FarPtrTarget(LONG farPointer) { return win16::sys().farPointers().target(farPointer); }
+void FAR* FarPtrTarget(LONG farPointer) { return win16::kernel().farPointers().target(farPointer); }

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "win16/kernel/global_heap.h"
 
-#include "win16/system.h"
+#include "win16/kernel/kernel_level.h"
 
 namespace win16 {
 
@@ -39,10 +39,10 @@ uint32_t GlobalHeap::size(uint16_t h) const {
 
 using namespace win16;
 
-HGLOBAL GlobalAlloc(UINT, DWORD size) { return sys().globalHeap().alloc(size); }
-void FAR* GlobalLock(HGLOBAL h) { return sys().globalHeap().lock(h); }
-BOOL GlobalUnlock(HGLOBAL h) { return sys().globalHeap().unlock(h) ? TRUE : FALSE; }
+HGLOBAL GlobalAlloc(UINT, DWORD size) { return kernel().globalHeap().alloc(size); }
+void FAR* GlobalLock(HGLOBAL h) { return kernel().globalHeap().lock(h); }
+BOOL GlobalUnlock(HGLOBAL h) { return kernel().globalHeap().unlock(h) ? TRUE : FALSE; }
 // Returns 0 when the block is freed, the handle itself when it could not be
 // (no such block, or a locked one).
-HGLOBAL GlobalFree(HGLOBAL h) { return sys().globalHeap().free(h) ? 0 : h; }
-DWORD GlobalSize(HGLOBAL h) { return sys().globalHeap().size(h); }
+HGLOBAL GlobalFree(HGLOBAL h) { return kernel().globalHeap().free(h) ? 0 : h; }
+DWORD GlobalSize(HGLOBAL h) { return kernel().globalHeap().size(h); }

@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "win16/drivers/driver.h"
-#include "win16/system.h"
+#include "win16/kernel/kernel_level.h"
 
 using namespace win16;
 
@@ -19,14 +18,14 @@ std::string win16::executablePath(const char* argv0) {
 
 int GetModuleFileName(HINSTANCE, LPSTR out, int size) {
     if (!out || size <= 0) return 0;
-    const std::string& name = sys().moduleFileName();
+    const std::string& name = kernel().moduleFileName();
     size_t n = std::min(name.size(), size_t(size) - 1);
     std::memcpy(out, name.data(), n);
     out[n] = 0;
     return int(n);
 }
 
-DWORD GetTickCount(void) { return sys().driver().tickCount(); }
+DWORD GetTickCount(void) { return kernel().tickCount(); }
 
 // Procedures need no binding to an instance's data segment here: the bound
 // instance is the procedure itself.

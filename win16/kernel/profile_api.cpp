@@ -7,7 +7,7 @@
 // can't be read reads as a missing one; GetProfileReadError tells the
 // application why. Where the user may not write a file's folder, the reads
 // and writes go to the user's own copy, which GetProfileFileInUse names.
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include <algorithm>
 #include <array>

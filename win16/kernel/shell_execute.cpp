@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include <cerrno>
 #include <cstring>

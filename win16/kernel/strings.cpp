@@ -1,6 +1,6 @@
 #include "win16/kernel/strings.h"
 
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include <array>
 #include <cstdint>

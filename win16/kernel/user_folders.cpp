@@ -2,7 +2,7 @@
 // the desktop names in user-dirs.dirs (lines XDG_DOCUMENTS_DIR="$HOME/...").
 // Read in the system's spelling, handed over in the layer's.
 #include <sys/stat.h>
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include <win16/windows.h>
+#include "win16/kernel.h"
 
 #include "win16/kernel/codepage.h"
 

@@ -27,7 +27,7 @@ void Caret::create(HWND owner, int width, int height) {
 bool Caret::destroy() {
     if (!owner_) return false;
     draw(false);
-    sys().queue().killSystemTimer(kBlinkTimer);
+    user().queue().killSystemTimer(kBlinkTimer);
     owner_ = 0;
     hideLevel_ = 0;
     return true;
@@ -111,7 +111,7 @@ void Caret::invert() {
     const Rect r = Rect{pos_.x, pos_.y, pos_.x + width_, pos_.y + height_}.offset(c.left, c.top).intersect(client);
     for (int y = r.top; y < r.bottom; ++y)
         for (int x = r.left; x < r.right; ++x) top.surface.setPixel(x, y, top.surface.pixel(x, y) ^ 0xFFFFFF);
-    if (top.style & WS_VISIBLE) sys().screen().changed(r.offset(top.rect.left, top.rect.top));
+    if (top.style & WS_VISIBLE) user().screen().changed(r.offset(top.rect.left, top.rect.top));
 }
 
 void Caret::setBlinkTime(UINT ms) {
@@ -120,7 +120,7 @@ void Caret::setBlinkTime(UINT ms) {
 }
 
 void Caret::restartBlink() {
-    sys().queue().setSystemTimer(kBlinkTimer, blinkTime_, [] { sys().caret().blink(); });
+    user().queue().setSystemTimer(kBlinkTimer, blinkTime_, [] { user().caret().blink(); });
 }
 
 }  // namespace win16
@@ -129,25 +129,25 @@ using namespace win16;
 
 BOOL CreateCaret(HWND h, HBITMAP, int width, int height) {
     if (!IsWindow(h)) return FALSE;
-    sys().caret().create(h, width, height);
+    user().caret().create(h, width, height);
     return TRUE;
 }
 
-BOOL DestroyCaret(void) { return sys().caret().destroy() ? TRUE : FALSE; }
+BOOL DestroyCaret(void) { return user().caret().destroy() ? TRUE : FALSE; }
 
-BOOL SetCaretPos(int x, int y) { return sys().caret().setPos(x, y) ? TRUE : FALSE; }
+BOOL SetCaretPos(int x, int y) { return user().caret().setPos(x, y) ? TRUE : FALSE; }
 
 BOOL GetCaretPos(POINT FAR* p) {
     if (!p) return FALSE;
-    const Point q = sys().caret().pos();
+    const Point q = user().caret().pos();
     *p = {q.x, q.y};
     return TRUE;
 }
 
-BOOL ShowCaret(HWND h) { return sys().caret().show(h) ? TRUE : FALSE; }
+BOOL ShowCaret(HWND h) { return user().caret().show(h) ? TRUE : FALSE; }
 
-BOOL HideCaret(HWND h) { return sys().caret().hide(h) ? TRUE : FALSE; }
+BOOL HideCaret(HWND h) { return user().caret().hide(h) ? TRUE : FALSE; }
 
-UINT GetCaretBlinkTime(void) { return sys().caret().blinkTime(); }
+UINT GetCaretBlinkTime(void) { return user().caret().blinkTime(); }
 
-void SetCaretBlinkTime(UINT ms) { sys().caret().setBlinkTime(ms); }
+void SetCaretBlinkTime(UINT ms) { user().caret().setBlinkTime(ms); }

@@ -57,18 +57,18 @@ bool Clipboard::close() {
 bool Clipboard::empty() {
     if (!open_) return false;
     release();
-    sys().driver().setClipboardText("");
+    user().driver().setClipboardText("");
     return true;
 }
 
 HANDLE Clipboard::set(UINT format, HANDLE block) {
-    GlobalHeap& heap = sys().globalHeap();
+    GlobalHeap& heap = kernel().globalHeap();
     if (!open_ || format != CF_TEXT || !block) return 0;
     const char* text = static_cast<const char*>(heap.lock(block));
     if (!text) return 0;
     std::string utf8 = toDesktop(std::string_view(text, strnlen(text, heap.size(block))));
     heap.unlock(block);
-    sys().driver().setClipboardText(utf8);
+    user().driver().setClipboardText(utf8);
     if (held_ != block) release();
     held_ = block;
     heldText_ = std::move(utf8);
@@ -77,11 +77,11 @@ HANDLE Clipboard::set(UINT format, HANDLE block) {
 
 HANDLE Clipboard::get(UINT format) {
     if (!open_ || format != CF_TEXT) return 0;
-    auto utf8 = sys().driver().clipboardText();
+    auto utf8 = user().driver().clipboardText();
     if (!utf8 || utf8->empty()) return 0;
     if (held_ && *utf8 == heldText_) return held_;
     const std::string text = fromDesktop(*utf8);
-    GlobalHeap& heap = sys().globalHeap();
+    GlobalHeap& heap = kernel().globalHeap();
     release();
     held_ = heap.alloc(uint32_t(text.size() + 1));
     heldText_ = *utf8;
@@ -94,12 +94,12 @@ HANDLE Clipboard::get(UINT format) {
 
 bool Clipboard::available(UINT format) const {
     if (format != CF_TEXT) return false;
-    auto utf8 = sys().driver().clipboardText();
+    auto utf8 = user().driver().clipboardText();
     return utf8 && !utf8->empty();
 }
 
 void Clipboard::release() {
-    if (held_) sys().globalHeap().free(held_);
+    if (held_) kernel().globalHeap().free(held_);
     held_ = 0;
     heldText_.clear();
 }
@@ -108,9 +108,9 @@ void Clipboard::release() {
 
 using namespace win16;
 
-BOOL OpenClipboard(HWND h) { return sys().clipboard().open(h) ? TRUE : FALSE; }
-BOOL CloseClipboard(void) { return sys().clipboard().close() ? TRUE : FALSE; }
-BOOL EmptyClipboard(void) { return sys().clipboard().empty() ? TRUE : FALSE; }
-HANDLE SetClipboardData(UINT format, HANDLE block) { return sys().clipboard().set(format, block); }
-HANDLE GetClipboardData(UINT format) { return sys().clipboard().get(format); }
-BOOL IsClipboardFormatAvailable(UINT format) { return sys().clipboard().available(format) ? TRUE : FALSE; }
+BOOL OpenClipboard(HWND h) { return user().clipboard().open(h) ? TRUE : FALSE; }
+BOOL CloseClipboard(void) { return user().clipboard().close() ? TRUE : FALSE; }
+BOOL EmptyClipboard(void) { return user().clipboard().empty() ? TRUE : FALSE; }
+HANDLE SetClipboardData(UINT format, HANDLE block) { return user().clipboard().set(format, block); }
+HANDLE GetClipboardData(UINT format) { return user().clipboard().get(format); }
+BOOL IsClipboardFormatAvailable(UINT format) { return user().clipboard().available(format) ? TRUE : FALSE; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

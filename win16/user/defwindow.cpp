@@ -22,11 +22,11 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_NCLBUTTONDOWN:
             if (wp == HTCAPTION && !w->isChild()) {
                 Point p = pointOf(lp);
-                sys().input().startDrag(h, {p.x - w->rect.left, p.y - w->rect.top});
+                user().input().startDrag(h, {p.x - w->rect.left, p.y - w->rect.top});
             } else if (wp == HTSYSMENU) {
                 sendMsg(h, WM_SYSCOMMAND, SC_MOUSEMENU, lp);
             } else if (wp >= HTLEFT && wp <= HTBOTTOMRIGHT && !w->isChild()) {
-                sys().input().startSize(h, int(wp), pointOf(lp));
+                user().input().startSize(h, int(wp), pointOf(lp));
             }
             return 0;
         case WM_MOUSEWHEEL:
@@ -75,9 +75,9 @@ LRESULT DefWindowProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
             // The low four bits are the system's own.
             switch (wp & 0xFFF0) {
                 case SC_CLOSE: sendMsg(h, WM_CLOSE, 0, 0); break;
-                case SC_MOVE: sys().input().startKeyboardMove(h); break;
+                case SC_MOVE: user().input().startKeyboardMove(h); break;
                 case SC_SIZE:
-                    if (w->style & WS_THICKFRAME) sys().input().startKeyboardSize(h);
+                    if (w->style & WS_THICKFRAME) user().input().startKeyboardSize(h);
                     break;
                 case SC_MOUSEMENU: trackSystemMenu(h, true); break;
                 case SC_KEYMENU:

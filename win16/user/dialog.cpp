@@ -110,7 +110,7 @@ int runModal(HWND dlg, HWND owner) {
         Window* w = win(dlg);
         if (!w || !w->dialog || w->dialog->ended) break;
         // A modal dialog is shown once the messages of its start are handled.
-        if (!(w->style & WS_VISIBLE) && sys().queue().posted().empty()) {
+        if (!(w->style & WS_VISIBLE) && user().queue().posted().empty()) {
             ShowWindow(dlg, SW_SHOWNORMAL);
             continue;
         }
@@ -131,7 +131,7 @@ int runModal(HWND dlg, HWND owner) {
     if (owner) EnableWindow(owner, TRUE);
     if (w) {
         ShowWindow(dlg, SW_HIDE);
-        if (owner && win(owner) && IsWindowVisible(owner)) sys().focus().activate(owner);
+        if (owner && win(owner) && IsWindowVisible(owner)) user().focus().activate(owner);
         DestroyWindow(dlg);
     }
     // A quit message seen inside the dialog belongs to the main loop.
@@ -208,7 +208,7 @@ LRESULT DefDlgProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         case DM_GETDEFID: return d.defId ? MAKELONG(d.defId, DC_HASDEFID) : 0;
         case DM_SETDEFID: d.defId = wp; return TRUE;
         case WM_NEXTDLGCTL: {
-            HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, sys().focus().focus(), wp != 0);
+            HWND next = LOWORD(lp) ? HWND(wp) : GetNextDlgTabItem(h, user().focus().focus(), wp != 0);
             if (next) dialogSetFocus(next);
             return 0;
         }

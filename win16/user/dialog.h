@@ -2,7 +2,7 @@
 #pragma once
 
 #include "win16/resources.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -74,7 +74,7 @@ bool mnemonic(HWND dlg, char ch) {
     const std::vector<HWND> controls = controlsOf(dlg);
     const size_t n = controls.size();
     ch = lowerCp1252(ch);
-    const HWND focusCtl = controlOf(dlg, sys().focus().focus());
+    const HWND focusCtl = controlOf(dlg, user().focus().focus());
     size_t start = 0;
     for (size_t i = 0; i < n; ++i)
         if (controls[i] == focusCtl) start = i + 1;
@@ -113,14 +113,14 @@ bool mnemonic(HWND dlg, char ch) {
     return true;
 }
 
-bool shiftDown() { return (sys().input().modifiers() & ModShift) != 0; }
+bool shiftDown() { return (user().input().modifiers() & ModShift) != 0; }
 
 }  // namespace
 
 void dialogSetFocus(HWND ctl) {
     if (!win(ctl)) return;
     SetFocus(ctl);
-    if (sys().focus().focus() != ctl) return;
+    if (user().focus().focus() != ctl) return;
     if (dlgCode(ctl) & DLGC_HASSETSEL) sendMsg(ctl, EM_SETSEL, 0, MAKELONG(0, 32767));
 }
 
@@ -179,7 +179,7 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous) {
 
 BOOL IsDialogMessage(HWND dlg, MSG FAR* m) {
     if (!m || !m->hwnd || (m->hwnd != dlg && !controlOf(dlg, m->hwnd))) return FALSE;
-    const HWND f = sys().focus().focus();
+    const HWND f = user().focus().focus();
     HWND focus = f && (f == dlg || controlOf(dlg, f)) ? f : 0;
     switch (m->message) {
         case WM_KEYDOWN: {

@@ -14,9 +14,9 @@ namespace win16 {
 void updateTitle() {
     std::vector<TitleLink> chain;
     // Owners are few; the bound only guards against a loop of them.
-    for (Window* w = win(sys().focus().active()); w && chain.size() < 32; w = win(w->owner))
+    for (Window* w = win(user().focus().active()); w && chain.size() < 32; w = win(w->owner))
         chain.push_back({w->text, isMessageBox(w->handle)});
-    sys().driver().setTitle(cp1252ToUtf8(desktopTitle(chain)));
+    user().driver().setTitle(cp1252ToUtf8(desktopTitle(chain)));
 }
 
 void Focus::activate(HWND h) {
@@ -136,7 +136,7 @@ void Focus::appActivated(HWND h) {
 void Focus::tellApp(BOOL active) {
     // Every top-level window of the program, shown or not; a procedure may
     // destroy windows meanwhile, so the list is taken first.
-    const std::vector<HWND> tops = sys().windows().zorder();
+    const std::vector<HWND> tops = user().windows().zorder();
     for (HWND t : tops)
         if (Window* tw = win(t); tw && !tw->remote) sendMsg(t, WM_ACTIVATEAPP, WPARAM(active), 0);
 }
@@ -157,21 +157,21 @@ void Focus::forget(HWND h) {
 
 using namespace win16;
 
-HWND SetFocus(HWND h) { return sys().focus().setFocus(h); }
+HWND SetFocus(HWND h) { return user().focus().setFocus(h); }
 
-HWND GetFocus(void) { return sys().focus().focus(); }
+HWND GetFocus(void) { return user().focus().focus(); }
 
 HWND SetActiveWindow(HWND h) {
-    HWND old = sys().focus().active();
+    HWND old = user().focus().active();
     Window* w = win(h);
-    if (w && !w->isChild() && isVisible(*w) && isEnabled(*w)) sys().focus().activate(h);
+    if (w && !w->isChild() && isVisible(*w) && isEnabled(*w)) user().focus().activate(h);
     return old;
 }
 
-HWND GetActiveWindow(void) { return sys().focus().active(); }
+HWND GetActiveWindow(void) { return user().focus().active(); }
 
-HWND SetCapture(HWND h) { return sys().focus().setCapture(h); }
+HWND SetCapture(HWND h) { return user().focus().setCapture(h); }
 
-void ReleaseCapture(void) { sys().focus().releaseCapture(); }
+void ReleaseCapture(void) { user().focus().releaseCapture(); }
 
-HWND GetCapture(void) { return sys().focus().capture(); }
+HWND GetCapture(void) { return user().focus().capture(); }

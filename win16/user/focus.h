@@ -3,7 +3,7 @@
 // order Windows sends them.
 #pragma once
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -151,12 +151,12 @@ void drawFrame(Window& w) {
         s.fill({p.caption.left, p.caption.bottom, p.caption.right, p.caption.bottom + 1}, colors::black);
         Rect textBox = p.caption;
         if (!p.sysMenu.empty()) {
-            drawSysMenuBox(s, p.sysMenu, sys().menus().boxLook(w.handle));
+            drawSysMenuBox(s, p.sysMenu, user().menus().boxLook(w.handle));
             textBox.left = p.sysMenu.right + 1;
         }
         Rect clip = textBox;
         Color textColor = active ? colors::white : colors::black;
-        layoutText(&s, sys().systemFont(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix,
+        layoutText(&s, gdi().systemFont(), w.text, textBox, TextCenter | TextVCenter | TextSingleLine | TextNoPrefix,
                    textColor, clip);
     }
     if (w.style & WS_VISIBLE) screenChanged(w.rect);

@@ -45,21 +45,21 @@ using namespace win16;
 
 HHOOK SetWindowsHookEx(int kind, HOOKPROC proc, HINSTANCE, HTASK) {
     // Only the message filter: the layer has no other hook to offer.
-    return kind == WH_MSGFILTER ? sys().hooks().add(kind, proc) : 0;
+    return kind == WH_MSGFILTER ? user().hooks().add(kind, proc) : 0;
 }
 
-BOOL UnhookWindowsHookEx(HHOOK h) { return sys().hooks().remove(h) ? TRUE : FALSE; }
+BOOL UnhookWindowsHookEx(HHOOK h) { return user().hooks().remove(h) ? TRUE : FALSE; }
 
 LRESULT CallNextHookEx(HHOOK h, int code, WPARAM wp, LPARAM lp) {
-    const HHOOK next = sys().hooks().after(h);
-    return next ? sys().hooks().call(next, code, wp, lp) : 0;
+    const HHOOK next = user().hooks().after(h);
+    return next ? user().hooks().call(next, code, wp, lp) : 0;
 }
 
 BOOL CallMsgFilter(MSG FAR* m, int code) {
-    const HHOOK first = sys().hooks().first(WH_MSGFILTER);
+    const HHOOK first = user().hooks().first(WH_MSGFILTER);
     if (!first || !m) return FALSE;
     // The filter reads the message through a far pointer, as in Windows.
     const LONG far = FarPtr(m);
-    const LRESULT taken = sys().hooks().call(first, code, 0, far);
+    const LRESULT taken = user().hooks().call(first, code, 0, far);
     return taken ? TRUE : FALSE;
 }

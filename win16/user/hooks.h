@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -13,16 +13,16 @@ namespace {
 
 LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))); }
 
-void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) { sys().queue().post(h, msg, wp, lp); }
+void post(HWND h, UINT msg, WPARAM wp, LPARAM lp) { user().queue().post(h, msg, wp, lp); }
 
 // The menu that is open and has not ended yet, or null.
 MenuTracker* openMenu() {
-    MenuTracker* m = sys().menus().open();
+    MenuTracker* m = user().menus().open();
     return m && !m->ended() ? m : nullptr;
 }
 
 HWND keyboardTarget() {
-    const Focus& f = sys().focus();
+    const Focus& f = user().focus();
     return f.focus() ? f.focus() : f.active();
 }
 
@@ -89,7 +89,7 @@ void Input::beginSizing(Window& w, unsigned edges, bool keyboard) {
     // little more each way; no larger than the screen with the frame
     // outside it, as a maximized window is.
     const Insets in = frameInsets(w.style);
-    const Rect screen = sys().screen().bounds();
+    const Rect screen = user().screen().bounds();
     const int frame = GetSystemMetrics(SM_CXFRAME);
     MINMAXINFO mmi{};
     mmi.ptMaxSize = {screen.width() + 2 * frame, screen.height() + 2 * frame};
@@ -122,7 +122,7 @@ Rect Input::sized(const Rect& from, int dx, int dy) const {
 
 void Input::setSizeOutline(const Rect& r) {
     outline_ = r;
-    sys().screen().setOutline(outline_);
+    user().screen().setOutline(outline_);
 }
 
 void Input::startKeyboardMove(HWND window) {
@@ -141,16 +141,16 @@ void Input::endDrag() {
     keyboardMove_ = false;
     sizing_ = 0;
     outline_ = {};
-    sys().screen().setOutline({});
+    user().screen().setOutline({});
 }
 
 void Input::placeOutline(const Rect& r) {
-    const Rect screen = sys().screen().bounds();
+    const Rect screen = user().screen().bounds();
     const Point held{r.left + grab_.x, r.top + grab_.y};
     const Point kept{std::clamp(held.x, 0, std::max(screen.right - 1, 0)),
                      std::clamp(held.y, 0, std::max(screen.bottom - 1, 0))};
     outline_ = r.offset(kept.x - held.x, kept.y - held.y);
-    sys().screen().setOutline(outline_);
+    user().screen().setOutline(outline_);
 }
 
 void Input::finishDrag() {
@@ -162,8 +162,8 @@ void Input::finishDrag() {
     if (!w) return;
     const Rect was = w->rect;
     MoveWindow(h, to.left, to.top, to.width(), to.height(), TRUE);
-    if (sizing && (was.width() != to.width() || was.height() != to.height()) && win(h) && sys().observer())
-        sys().observer()->sized(h);
+    if (sizing && (was.width() != to.width() || was.height() != to.height()) && win(h) && user().observer())
+        user().observer()->sized(h);
 }
 
 void Input::drag(const InputEvent& ev) {
@@ -176,7 +176,7 @@ void Input::drag(const InputEvent& ev) {
     // The pointer, and with it the point of the caption it holds, stays on
     // the screen: a window dragged past an edge keeps a piece of its caption
     // in reach.
-    const Rect screen = sys().screen().bounds();
+    const Rect screen = user().screen().bounds();
     cursor_ = {std::clamp(ev.x, 0, std::max(screen.right - 1, 0)), std::clamp(ev.y, 0, std::max(screen.bottom - 1, 0))};
     if (sizing_ && !keyboardMove_) {
         // The edges held follow the pointer from where it was pressed.
@@ -237,7 +237,7 @@ void Input::forget(HWND h) {
 }
 
 bool Input::secondPress(HWND window, bool client, int button, Point p) {
-    const uint32_t time = sys().driver().now();
+    const uint32_t time = user().driver().now();
     const Press first = lastPress_;
     // SM_CXDOUBLECLK x SM_CYDOUBLECLK pixels, centred on the first press.
     const int cx = GetSystemMetrics(SM_CXDOUBLECLK), cy = GetSystemMetrics(SM_CYDOUBLECLK);
@@ -261,7 +261,7 @@ void Input::key(const InputEvent& ev) {
     menuKey_.reset();  // a key's text comes between its press and its release
     if (MenuTracker* m = openMenu()) {
         // The menu has the key, and the text it types.
-        if (down) menuKey_ = sys().menus().openings();
+        if (down) menuKey_ = user().menus().openings();
         m->key(ev);
         return;
     }
@@ -295,7 +295,7 @@ void Input::text(const InputEvent& ev) {
         }
         if (menuKey) {
             MenuTracker* m = openMenu();
-            if (m && sys().menus().openings() == *menuKey) m->character(*c);
+            if (m && user().menus().openings() == *menuKey) m->character(*c);
             continue;
         }
         if (MenuTracker* m = openMenu()) {
@@ -328,7 +328,7 @@ void Input::mouse(const InputEvent& ev) {
         drag(ev);
         return;
     }
-    if (HWND cap = sys().focus().capture(); cap && win(cap)) {
+    if (HWND cap = user().focus().capture(); cap && win(cap)) {
         POINT p{pt.x, pt.y};
         ScreenToClient(cap, &p);
         bool dbl = down && secondPress(cap, true, ev.button, pt) && classWantsDoubleClicks(cap);
@@ -341,13 +341,13 @@ void Input::mouse(const InputEvent& ev) {
     if (!t || !isEnabled(*t)) return;
     // A press on the program while another application is active makes it
     // the active one again, and then acts as any press does.
-    if (down && !sys().focus().appActive()) {
-        sys().focus().appActivated(top);
+    if (down && !user().focus().appActive()) {
+        user().focus().appActivated(top);
         // The desktop's keyboard comes along: a window manager gives it on
         // the click, and the driver takes it where none runs.
-        sys().driver().raise();
+        user().driver().raise();
     }
-    if (down && sys().focus().active() != top) sys().focus().activate(top);
+    if (down && user().focus().active() != top) user().focus().activate(top);
     int hit = int16_t(sendMsg(top, WM_NCHITTEST, 0, pointParam(pt)));
     if (hit == HTCLIENT) {
         HWND target = childAt(top, pt);
@@ -374,7 +374,7 @@ void Input::wheel(const InputEvent& ev) {
     const Point pt{ev.x, ev.y};
     cursor_ = pt;
     if (openMenu() || dragged_ || ev.wheel == 0) return;
-    HWND target = sys().focus().capture();
+    HWND target = user().focus().capture();
     if (!win(target)) {
         const HWND top = topLevelAt(pt);
         const Window* t = win(top);
@@ -386,7 +386,8 @@ void Input::wheel(const InputEvent& ev) {
 }
 
 void Input::process(const InputEvent& ev) {
-    System& s = sys();
+    User& s = user();
+    kernel().inputArrived();
     switch (ev.kind) {
         // While another application is active the keyboard is its own: a key
         // that arrives all the same reaches no window of ours.
@@ -441,5 +442,5 @@ int GetKeyState(int vk) {
                    : vk == VK_CONTROL ? unsigned(ModCtrl)
                    : vk == VK_MENU    ? unsigned(ModAlt)
                                       : 0u;
-    return (sys().input().modifiers() & bit) ? int(int16_t(0x8000)) : 0;
+    return (user().input().modifiers() & bit) ? int(int16_t(0x8000)) : 0;
 }

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "win16/drivers/driver.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "win16/drivers/driver.h"
-#include "win16/system.h"
+#include "win16/gdi/gdi_level.h"
+#include "win16/kernel/kernel_level.h"
 #include "win16/user/caret.h"
 #include "win16/user/focus.h"
 #include "win16/user/for_controls.h"
@@ -12,6 +13,7 @@
 #include "win16/user/menu.h"
 #include "win16/user/message_queue.h"
 #include "win16/user/screen.h"
+#include "win16/user/user_level.h"
 #include "win16/user/window_tree.h"
 
 namespace win16 {
@@ -24,7 +26,7 @@ struct Insets {
 Insets frameInsets(DWORD style);
 constexpr int kCaptionHeight = 18;  // the caption bar, without frame and separator lines
 
-inline Window* win(HWND h) { return sys().windows().get(h); }
+inline Window* win(HWND h) { return user().windows().get(h); }
 Window& topLevel(Window& w);
 HWND topLevelOf(HWND h);
 bool isVisible(const Window& w);  // itself and every ancestor
@@ -45,7 +47,7 @@ void invalidateWhole(Window& w);  // frame and client
 // window's pixels were made anew.
 void invalidateTree(Window& w);
 // Part of the screen (screen coordinates) must be composed again.
-inline void screenChanged(const Rect& r) { sys().screen().changed(r); }
+inline void screenChanged(const Rect& r) { user().screen().changed(r); }
 // The next window to paint, parents before children (their frames are drawn
 // on the way), or 0 when nothing is invalid.
 HWND windowToPaint();

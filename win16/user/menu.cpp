@@ -64,9 +64,9 @@ UINT Menus::track(HWND owner, std::vector<MenuItem> items, const MenuOpening& ho
     std::vector<std::string> texts;
     for (const MenuItem& i : items) texts.push_back(i.separator() ? std::string() : i.text);
     open_ = std::make_unique<MenuTracker>(owner, std::move(items), how);
-    if (Observer* o = sys().observer()) o->menuOpened(owner, texts);
+    if (Observer* o = user().observer()) o->menuOpened(owner, texts);
     const UINT command = runOpen().command;
-    if (Observer* o = sys().observer()) o->menuClosed(command);
+    if (Observer* o = user().observer()) o->menuClosed(command);
     return command;
 }
 
@@ -76,11 +76,11 @@ MenuModeEnd Menus::menuMode(HWND owner, const Rect& box) {
     how.opener = box;
     how.modeOnly = true;
     open_ = std::make_unique<MenuTracker>(owner, std::vector<MenuItem>{}, how);
-    if (Observer* o = sys().observer()) o->menuMode(owner);
+    if (Observer* o = user().observer()) o->menuMode(owner);
     const MenuModeEnd end = runOpen().modeEnd;
     // Opening the menu goes on from here; leaving is the end of it.
     if (end == MenuModeEnd::Left)
-        if (Observer* o = sys().observer()) o->menuClosed(0);
+        if (Observer* o = user().observer()) o->menuClosed(0);
     return end;
 }
 
@@ -122,7 +122,7 @@ bool hasSystemMenu(const Window* w) { return w && !w->isChild() && (w->style & W
 
 // Opens the system menu of h, once WM_INITMENU has told it the menu is in use.
 void openSystemMenu(HWND h, bool byMouse) {
-    Menus& menus = sys().menus();
+    Menus& menus = user().menus();
     // The program may change its items now.
     sendMsg(h, WM_INITMENUPOPUP, WPARAM(menus.systemMenu(h, false)), MAKELONG(0, TRUE));
     Window* w = win(h);
@@ -139,14 +139,14 @@ void openSystemMenu(HWND h, bool byMouse) {
 
 // WM_INITMENU to h, whose system menu comes into use; false when h is gone.
 bool initSystemMenu(HWND h) {
-    sendMsg(h, WM_INITMENU, WPARAM(sys().menus().systemMenu(h, false)), 0);
+    sendMsg(h, WM_INITMENU, WPARAM(user().menus().systemMenu(h, false)), 0);
     return win(h) != nullptr;
 }
 
 }  // namespace
 
 void trackSystemMenu(HWND h, bool byMouse) {
-    if (!hasSystemMenu(win(h)) || sys().menus().open()) return;
+    if (!hasSystemMenu(win(h)) || user().menus().open()) return;
     if (initSystemMenu(h)) openSystemMenu(h, byMouse);
 }
 
@@ -154,10 +154,10 @@ void enterMenuMode(HWND h) {
     Window* w = win(h);
     // A window without a system menu has nothing to highlight; and an Alt
     // let go as the program loses the keyboard is no choice of the user's.
-    if (!hasSystemMenu(w) || sys().menus().open() || !sys().focus().appActive()) return;
+    if (!hasSystemMenu(w) || user().menus().open() || !user().focus().appActive()) return;
     const Rect box = sysMenuBoxOnScreen(*w);
     if (!initSystemMenu(h)) return;
-    switch (sys().menus().menuMode(h, box)) {
+    switch (user().menus().menuMode(h, box)) {
         case MenuModeEnd::Left: break;
         case MenuModeEnd::OpenByKeyboard: openSystemMenu(h, false); break;
         case MenuModeEnd::OpenByMouse: openSystemMenu(h, true); break;
@@ -168,10 +168,10 @@ void enterMenuMode(HWND h) {
 
 using namespace win16;
 
-HMENU CreatePopupMenu() { return sys().menus().create(); }
+HMENU CreatePopupMenu() { return user().menus().create(); }
 
 BOOL AppendMenu(HMENU h, UINT flags, UINT id, LPCSTR text) {
-    Menu* m = sys().menus().get(h);
+    Menu* m = user().menus().get(h);
     if (!m) return FALSE;
     MenuItem item;
     item.flags = flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED | MF_CHECKED);
@@ -187,7 +187,7 @@ namespace {
 
 // The item that position (MF_BYPOSITION) or command number names, or null.
 MenuItem* itemOf(HMENU h, UINT which, UINT flags) {
-    Menu* m = sys().menus().get(h);
+    Menu* m = user().menus().get(h);
     if (!m) return nullptr;
     if (flags & MF_BYPOSITION) return which < m->items.size() ? &m->items[which] : nullptr;
     for (MenuItem& i : m->items)
@@ -212,28 +212,28 @@ BOOL EnableMenuItem(HMENU h, UINT which, UINT flags) { return changeItem(h, whic
 BOOL CheckMenuItem(HMENU h, UINT which, UINT flags) { return changeItem(h, which, flags, MF_CHECKED); }
 
 int GetMenuItemCount(HMENU h) {
-    Menu* m = sys().menus().get(h);
+    Menu* m = user().menus().get(h);
     return m ? int(m->items.size()) : -1;
 }
 
-BOOL DestroyMenu(HMENU h) { return sys().menus().destroy(h) ? TRUE : FALSE; }
+BOOL DestroyMenu(HMENU h) { return user().menus().destroy(h) ? TRUE : FALSE; }
 
 HMENU GetSystemMenu(HWND h, BOOL revert) {
     Window* w = win(h);
     if (!w || !(w->style & WS_SYSMENU)) return 0;
-    return sys().menus().systemMenu(h, revert != FALSE);
+    return user().menus().systemMenu(h, revert != FALSE);
 }
 
 BOOL TrackPopupMenu(HMENU h, UINT flags, int x, int y, int, HWND owner, const RECT FAR*) {
-    Menu* m = sys().menus().get(h);
-    if (!m || !win(owner) || sys().menus().open()) return FALSE;
+    Menu* m = user().menus().get(h);
+    if (!m || !win(owner) || user().menus().open()) return FALSE;
     std::vector<MenuItem> items = m->items;
     const int width = MenuTracker::sizeOf(items).x;
     if (flags & TPM_CENTERALIGN) x -= width / 2;
     if (flags & TPM_RIGHTALIGN) x -= width;
     MenuOpening how;
     how.at = {x, y};
-    const UINT command = sys().menus().track(owner, std::move(items), how);
+    const UINT command = user().menus().track(owner, std::move(items), how);
     if (command && win(owner)) PostMessage(owner, WM_COMMAND, command, 0);
     return TRUE;
 }

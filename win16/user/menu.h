@@ -10,7 +10,7 @@
 #include "win16/drivers/driver.h"
 #include "win16/gdi/surface.h"
 #include "win16/handles.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -20,7 +20,7 @@ constexpr int kColumnGap = 16;  // between an item's text and what follows its t
 constexpr int kTextRight = 14;
 constexpr int kSeparatorHeight = 8;
 
-int itemHeight() { return sys().systemFont().height() + 2; }
+int itemHeight() { return gdi().systemFont().height() + 2; }
 
 Color sysColorOf(int index) { return toColor(GetSysColor(index)); }
 
@@ -57,7 +57,7 @@ MenuTracker::MenuTracker(HWND owner, std::vector<MenuItem> items, const MenuOpen
 }
 
 Point MenuTracker::sizeOf(const std::vector<MenuItem>& items) {
-    const Font& font = sys().systemFont();
+    const Font& font = gdi().systemFont();
     int left = 0, right = 0, height = 2 * kFrame;
     for (const MenuItem& i : items) {
         height += i.separator() ? kSeparatorHeight : itemHeight();
@@ -69,7 +69,7 @@ Point MenuTracker::sizeOf(const std::vector<MenuItem>& items) {
 }
 
 MenuTracker::~MenuTracker() {
-    if (System::running() && !modeOnly_) sys().screen().setPopup(nullptr, {});
+    if (User::running() && !modeOnly_) user().screen().setPopup(nullptr, {});
 }
 
 void MenuTracker::layout(Point at) {
@@ -84,7 +84,7 @@ void MenuTracker::layout(Point at) {
     }
     // On the screen: pushed left from its right edge, and above the opener
     // when there is no room below.
-    const Rect screen = sys().screen().bounds();
+    const Rect screen = user().screen().bounds();
     int x = std::clamp(at.x, 0, std::max(0, screen.right - width));
     int top = at.y;
     if (top + height > screen.bottom) top = std::max(0, (opener_.empty() ? at.y : opener_.top) - height);
@@ -101,7 +101,7 @@ void MenuTracker::paint() {
     surface_.fill({b.left, b.top, b.left + kFrame, b.bottom}, frame);
     surface_.fill({b.right - kFrame, b.top, b.right, b.bottom}, frame);
     for (size_t i = 0; i < items_.size(); ++i) drawItem(i);
-    sys().screen().setPopup(&surface_, {rect_.left, rect_.top});
+    user().screen().setPopup(&surface_, {rect_.left, rect_.top});
 }
 
 void MenuTracker::drawItem(size_t i) {
@@ -117,7 +117,7 @@ void MenuTracker::drawItem(size_t i) {
     const bool grayed = (item.flags & MF_GRAYED) != 0;
     const Color ink = sysColorOf(grayed ? COLOR_GRAYTEXT : selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT);
     if (item.flags & MF_CHECKED) drawCheck(surface_, r.left + (kTextLeft - 7) / 2, (r.top + r.bottom) / 2, ink);
-    const Font& font = sys().systemFont();
+    const Font& font = gdi().systemFont();
     const Rect text{r.left + kTextLeft, r.top, r.right - kTextRight, r.bottom};
     const std::string left(leftPart(item.text)), right(rightPart(item.text));
     layoutText(&surface_, font, left, text, TextLeft | TextVCenter | TextSingleLine, ink, r);
@@ -163,7 +163,7 @@ void MenuTracker::end(UINT command) {
     command_ = command;
     // Wakes the menu's loop, which may be waiting for input; to no window,
     // as the owner may be the reason it ends.
-    sys().queue().post(0, WM_NULL, 0, 0);
+    user().queue().post(0, WM_NULL, 0, 0);
 }
 
 void MenuTracker::endMode(MenuModeEnd how) {

@@ -111,8 +111,8 @@ void initBox(HWND box) {
 
     // The innermost call in progress is this box's: any call made while it
     // was being built has returned by now.
-    const MessageBoxCalls::Call* call = sys().messageBoxes().innermost();
-    if (Observer* o = sys().observer(); o && w && call) o->messageBoxOpened(box, w->text, call->text, call->style);
+    const MessageBoxCalls::Call* call = user().messageBoxes().innermost();
+    if (Observer* o = user().observer(); o && w && call) o->messageBoxOpened(box, w->text, call->text, call->style);
 }
 
 void command(HWND box, WPARAM id) {
@@ -144,7 +144,7 @@ struct TextSize {
 // The text as the static will lay it out (word wrap, no prefixes): at most
 // maxWidth wide, and no wider than its longest line needs.
 TextSize measureText(std::string_view text, int maxWidth) {
-    const Font& font = sys().systemFont();
+    const Font& font = gdi().systemFont();
     constexpr unsigned kFormat = TextLeft | TextWordBreak | TextNoPrefix;
     auto heightAt = [&](int width) {
         return std::max(font.height(), layoutText(nullptr, font, text, {0, 0, width, 0}, kFormat, 0, {}));
@@ -177,7 +177,7 @@ public:
         const int textCx = pixelsToUnitsX(size.width);
         const int textCy = pixelsToUnitsY(size.height);
 
-        const Font& system = sys().systemFont();
+        const Font& system = gdi().systemFont();
         const int16_t buttonCx = int16_t(pixelsToUnitsX(kButtonCx * system.averageWidth() / 4));
         const int16_t buttonCy = int16_t(pixelsToUnitsY(kButtonCy * system.height() / 8));
         const int n = int(set.count);
@@ -233,9 +233,9 @@ private:
 // Marks a call in progress for as long as the box is up.
 class CallInProgress {
 public:
-    CallInProgress(HWND owner, const char* text, UINT style) { sys().messageBoxes().begin(owner, text, style); }
+    CallInProgress(HWND owner, const char* text, UINT style) { user().messageBoxes().begin(owner, text, style); }
     ~CallInProgress() {
-        if (System::running()) sys().messageBoxes().end();
+        if (User::running()) user().messageBoxes().end();
     }
     CallInProgress(const CallInProgress&) = delete;
     CallInProgress& operator=(const CallInProgress&) = delete;
@@ -263,12 +263,12 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT style) {
     // move, before the first box is even built: the well-known double box.
     // One box at a time per owner, so the second call shows nothing and
     // returns 0, as a box that could not be made.
-    if (top && sys().messageBoxes().upFor(top)) return 0;
+    if (top && user().messageBoxes().upFor(top)) return 0;
     if (!text) text = "";
     CallInProgress call(top, text, style);
     BoxTemplate t(caption ? caption : "Error", text, style);
-    HINSTANCE instance = top ? GetWindowWord(top, GWW_HINSTANCE) : sys().instance();
+    HINSTANCE instance = top ? GetWindowWord(top, GWW_HINSTANCE) : kernel().instance();
     int result = dialogBoxIndirect(instance, t.get(), top, MessageBoxProc);
-    if (Observer* o = sys().observer()) o->messageBoxClosed(result);
+    if (Observer* o = user().observer()) o->messageBoxClosed(result);
     return result;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

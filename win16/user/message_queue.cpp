@@ -7,7 +7,7 @@
 namespace win16 {
 namespace {
 
-uint32_t now() { return sys().driver().now(); }
+uint32_t now() { return user().driver().now(); }
 
 // Whether the unsigned clock has reached due, across a wrap of the counter.
 bool reached(uint32_t clock, uint32_t due) { return int32_t(clock - due) >= 0; }
@@ -21,7 +21,7 @@ void MessageQueue::post(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     m.wParam = wp;
     m.lParam = lp;
     m.time = now();
-    const Point cursor = sys().input().cursor();
+    const Point cursor = user().input().cursor();
     m.pt = {cursor.x, cursor.y};
     posted_.push_back(m);
 }
@@ -48,7 +48,7 @@ bool MessageQueue::next(MSG& m, bool remove) {
         taken(m);
         return true;
     }
-    const Point cursor = sys().input().cursor();
+    const Point cursor = user().input().cursor();
     auto madeUp = [&](HWND h, UINT msg) {
         m = MSG{};
         m.hwnd = h;
@@ -89,7 +89,7 @@ bool MessageQueue::dueTimer(MSG& m, bool remove) {
         m.wParam = t.id;
         m.lParam = t.proc ? 1 : 0;
         m.time = clock;
-        const Point cursor = sys().input().cursor();
+        const Point cursor = user().input().cursor();
         m.pt = {cursor.x, cursor.y};
         if (remove) t.due = clock + t.interval;
         taken(m);
@@ -169,19 +169,19 @@ using namespace win16;
 
 BOOL PostMessage(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     if (h && !win(h)) return FALSE;
-    sys().queue().post(h, msg, wp, lp);
+    user().queue().post(h, msg, wp, lp);
     return TRUE;
 }
 
-void PostQuitMessage(int code) { sys().queue().postQuit(code); }
+void PostQuitMessage(int code) { user().queue().postQuit(code); }
 
-UINT SetTimer(HWND h, UINT id, UINT ms, TIMERPROC proc) { return sys().queue().setTimer(h, id, ms, proc); }
+UINT SetTimer(HWND h, UINT id, UINT ms, TIMERPROC proc) { return user().queue().setTimer(h, id, ms, proc); }
 
-BOOL KillTimer(HWND h, UINT id) { return sys().queue().killTimer(h, id) ? TRUE : FALSE; }
+BOOL KillTimer(HWND h, UINT id) { return user().queue().killTimer(h, id) ? TRUE : FALSE; }
 
-DWORD GetMessageTime(void) { return sys().queue().lastTime(); }
+DWORD GetMessageTime(void) { return user().queue().lastTime(); }
 
 DWORD GetMessagePos(void) {
-    const POINT p = sys().queue().lastPos();
+    const POINT p = user().queue().lastPos();
     return DWORD(MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.y))));
 }

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -13,7 +13,7 @@ LPARAM pointParam(Point p) { return MAKELONG(WORD(int16_t(p.x)), WORD(int16_t(p.
 // blocks for input until the next timer is due; without, it returns false
 // when there is nothing.
 bool takeMessage(MSG& m, bool remove, bool wait) {
-    System& s = sys();
+    User& s = user();
     // What the program reads of its profile files from now on is checked
     // against the disk again.
     profileStore().newTurn();
@@ -46,7 +46,7 @@ LRESULT sendMsg(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 HWND topLevelAt(Point screen) {
-    for (HWND h : sys().windows().zorder()) {
+    for (HWND h : user().windows().zorder()) {
         Window* w = win(h);
         if (w && !w->remote && (w->style & WS_VISIBLE) && w->rect.contains(screen)) return h;
     }
@@ -90,7 +90,7 @@ BOOL TranslateMessage(const MSG FAR* m) {
             case VK_RETURN:
             case VK_ESCAPE:
             case VK_BACK:
-                sys().queue().post(m->hwnd, WM_CHAR, m->wParam == VK_RETURN ? 13 : m->wParam, m->lParam);
+                user().queue().post(m->hwnd, WM_CHAR, m->wParam == VK_RETURN ? 13 : m->wParam, m->lParam);
                 return TRUE;
             default: break;
         }
@@ -98,7 +98,7 @@ BOOL TranslateMessage(const MSG FAR* m) {
         // Ctrl+Z 26: how an edit hears Ctrl+C, Ctrl+V and Ctrl+X. (The
         // driver passes on no text for such a key.)
         if (m->wParam >= 'A' && m->wParam <= 'Z' && GetKeyState(VK_CONTROL) < 0) {
-            sys().queue().post(m->hwnd, WM_CHAR, WPARAM(m->wParam - 'A' + 1), m->lParam);
+            user().queue().post(m->hwnd, WM_CHAR, WPARAM(m->wParam - 'A' + 1), m->lParam);
             return TRUE;
         }
         return FALSE;
@@ -107,7 +107,7 @@ BOOL TranslateMessage(const MSG FAR* m) {
         WPARAM vk = m->wParam;
         if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
             WPARAM ch = (vk >= 'A' && vk <= 'Z') ? WPARAM(vk - 'A' + 'a') : vk;
-            sys().queue().post(m->hwnd, WM_SYSCHAR, ch, m->lParam);
+            user().queue().post(m->hwnd, WM_SYSCHAR, ch, m->lParam);
             return TRUE;
         }
     }
@@ -117,7 +117,7 @@ BOOL TranslateMessage(const MSG FAR* m) {
 LONG DispatchMessage(const MSG FAR* m) {
     // A timer made with a procedure calls it, whether or not it has a window.
     if (m->message == WM_TIMER && m->lParam) {
-        if (TIMERPROC proc = sys().queue().timerProc(m->hwnd, m->wParam)) proc(m->hwnd, WM_TIMER, m->wParam, m->time);
+        if (TIMERPROC proc = user().queue().timerProc(m->hwnd, m->wParam)) proc(m->hwnd, WM_TIMER, m->wParam, m->time);
         return 0;
     }
     if (!m->hwnd) return 0;

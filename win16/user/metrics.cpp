@@ -14,9 +14,9 @@ using namespace win16;
 int GetSystemMetrics(int index) {
     switch (index) {
         case SM_CXSCREEN:
-        case SM_CXFULLSCREEN: return sys().screen().width();
-        case SM_CYSCREEN: return sys().screen().height();
-        case SM_CYFULLSCREEN: return sys().screen().height() - kCaptionHeight - 1;
+        case SM_CXFULLSCREEN: return user().screen().width();
+        case SM_CYSCREEN: return user().screen().height();
+        case SM_CYFULLSCREEN: return user().screen().height() - kCaptionHeight - 1;
         case SM_CXVSCROLL:
         case SM_CYHSCROLL: return 17;
         case SM_CYCAPTION: return kCaptionHeight + 2;
@@ -67,8 +67,8 @@ DWORD GetSysColor(int index) {
 }
 
 BOOL MessageBeep(UINT alert) {
-    if (Observer* o = sys().observer()) o->beeped(alert);
-    sys().driver().beep();
+    if (Observer* o = user().observer()) o->beeped(alert);
+    user().driver().beep();
     return TRUE;
 }
 

@@ -12,7 +12,7 @@ HDC makeWindowDC(Window& w, const Rect& clientClip) {
     dc->target = &topLevel(w).surface;
     dc->origin = {c.left, c.top};
     dc->clip = visibleClient(w).intersect(clientClip.offset(c.left, c.top));
-    return sys().gdi().add(std::move(dc));
+    return gdiTables().add(std::move(dc));
 }
 
 // The next window of h's tree to paint, parents before children; frames are
@@ -53,7 +53,7 @@ Rect visibleClient(const Window& w) {
 }
 
 HWND windowToPaint() {
-    std::vector<HWND> z = sys().windows().zorder();
+    std::vector<HWND> z = user().windows().zorder();
     for (auto it = z.rbegin(); it != z.rend(); ++it)
         if (HWND p = nextPaint(*it)) return p;
     return 0;
@@ -114,7 +114,7 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
     invalidateChildrenUnder(*w, update);
     *ps = PAINTSTRUCT{};
     // The caret steps off the pixels the paint may cover, until EndPaint.
-    sys().caret().paintBegins(h);
+    user().caret().paintBegins(h);
     HDC dc = makeWindowDC(*w, update);
     ps->hdc = dc;
     ps->rcPaint = {update.left, update.top, update.right, update.bottom};
@@ -124,10 +124,10 @@ HDC BeginPaint(HWND h, PAINTSTRUCT FAR* ps) {
 }
 
 void EndPaint(HWND h, const PAINTSTRUCT FAR* ps) {
-    if (ps) sys().gdi().removeDc(ps->hdc);
+    if (ps) gdiTables().removeDc(ps->hdc);
     Window* w = win(h);
     if (!w) return;
-    sys().caret().paintEnds(h);
+    user().caret().paintEnds(h);
     if (isVisible(*w)) screenChanged(windowOnScreen(*w));
 }
 
@@ -139,9 +139,9 @@ HDC GetDC(HWND h) {
 }
 
 int ReleaseDC(HWND h, HDC dc) {
-    DeviceContext* d = sys().gdi().dc(dc);
+    DeviceContext* d = gdiTables().dc(dc);
     if (!d || d->memory) return 0;
-    sys().gdi().removeDc(dc);
+    gdiTables().removeDc(dc);
     if (Window* w = win(h); w && isVisible(*w)) screenChanged(windowOnScreen(*w));
     return 1;
 }
@@ -163,5 +163,5 @@ void UpdateWindow(HWND h) {
     updateTree(h);
     // The program may not look at its queue for a while (a splash picture
     // waits without it): what was painted must reach the screen now.
-    sys().screen().present();
+    user().screen().present();
 }

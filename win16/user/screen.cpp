@@ -50,7 +50,7 @@ void Screen::resize(int width, int height) {
 // beyond its edge could not be reached to be dragged back.
 void Screen::keepWindowsInside() {
     // A copy: the windows hear WM_MOVE and may create or destroy others.
-    const std::vector<HWND> windows = sys().windows().zorder();
+    const std::vector<HWND> windows = user().windows().zorder();
     for (HWND h : windows) {
         Window* w = win(h);
         if (!w || w->remote || w->isChild()) continue;
@@ -91,7 +91,7 @@ void Screen::present() {
     const Rect dirty = dirty_;
     if (dirty.empty()) return;
     pixels_.fill(dirty, toColor(GetSysColor(COLOR_BACKGROUND)));
-    const auto& z = sys().windows().zorder();
+    const auto& z = user().windows().zorder();
     for (auto it = z.rbegin(); it != z.rend(); ++it) {
         Window* w = win(*it);
         if (!w || w->remote || !(w->style & WS_VISIBLE) || w->surface.empty()) continue;
@@ -101,7 +101,7 @@ void Screen::present() {
     // Composed afresh, the dirty part has no outline yet: it is drawn once.
     drawOutline(dirty);
     dirty_ = {};
-    sys().driver().present(pixels_, dirty);
+    user().driver().present(pixels_, dirty);
 }
 
 }  // namespace win16

@@ -8,7 +8,7 @@ void endTask() {
     // Top-level windows go from the topmost down; owned ones go with their owner.
     for (;;) {
         HWND next = 0;
-        for (HWND h : sys().windows().zorder())
+        for (HWND h : user().windows().zorder())
             if (Window* w = win(h); w && !w->remote) {
                 next = h;
                 break;
@@ -16,7 +16,7 @@ void endTask() {
         if (!next) break;
         DestroyWindow(next);
     }
-    sys().queue().clear();
+    user().queue().clear();
 }
 
 }  // namespace win16

@@ -13,10 +13,10 @@ Window::~Window() = default;
 
 namespace {
 
-const WindowClass* findClass(LPCSTR name) { return sys().windows().findClass(name ? name : ""); }
+const WindowClass* findClass(LPCSTR name) { return user().windows().findClass(name ? name : ""); }
 
 void notifyShown(Window& w, bool shown) {
-    Observer* o = sys().observer();
+    Observer* o = user().observer();
     if (w.isChild() || !o) return;
     if (shown)
         o->shown(w.handle);
@@ -31,7 +31,7 @@ HWND nextToActivate(HWND gone) {
         Window* o = win(w->owner);
         if (o && isVisible(*o) && isEnabled(*o)) return w->owner;
     }
-    for (HWND h : sys().windows().zorder()) {
+    for (HWND h : user().windows().zorder()) {
         Window* c = win(h);
         if (h != gone && c && isVisible(*c) && isEnabled(*c) && !c->remote) return h;
     }
@@ -49,7 +49,7 @@ void registerBuiltInClass(const char* name, UINT style, WNDPROC_T proc, HBRUSH b
     c.proc = proc;
     c.background = background;
     c.builtIn = true;
-    sys().windows().addClass(std::move(c));
+    user().windows().addClass(std::move(c));
 }
 
 Window& topLevel(Window& w) {
@@ -124,15 +124,15 @@ BOOL RegisterClass(const WNDCLASS FAR* wc) {
     c.instance = wc->hInstance;
     c.icon = wc->hIcon;
     c.background = wc->hbrBackground;
-    if (!sys().windows().addClass(std::move(c))) return FALSE;
+    if (!user().windows().addClass(std::move(c))) return FALSE;
     // The program's icon is its window class's: the desktop shows it on the screen's window.
     if (wc->hIcon) {
-        if (auto icon = iconImage(wc->hIcon)) sys().driver().setIcon(icon->pixels, icon->mask);
+        if (auto icon = iconImage(wc->hIcon)) user().driver().setIcon(icon->pixels, icon->mask);
     }
     return TRUE;
 }
 
-BOOL UnregisterClass(LPCSTR name, HINSTANCE) { return sys().windows().removeClass(name ? name : "") ? TRUE : FALSE; }
+BOOL UnregisterClass(LPCSTR name, HINSTANCE) { return user().windows().removeClass(name ? name : "") ? TRUE : FALSE; }
 
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width, int height, HWND parent,
                   HMENU menu, HINSTANCE instance, void FAR* param) {
@@ -159,7 +159,7 @@ HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y
     w->updateRect = Rect{0, 0, w->rect.width(), w->rect.height()};
     w->eraseNeeded = true;
     w->frameDirty = true;
-    HWND h = sys().windows().add(std::move(owned));
+    HWND h = user().windows().add(std::move(owned));
     if (!h) return 0;
 
     (void)param;
@@ -180,13 +180,13 @@ void win16::destroyTree(HWND h) {
     for (HWND c : kids) destroyTree(c);
     sendMsg(h, WM_NCDESTROY, 0, 0);
     // Nothing may go on naming the window.
-    System& s = sys();
+    User& s = user();
     s.focus().forget(h);
     s.input().forget(h);
     s.menus().forget(h);
     s.queue().forget(h);
     s.caret().forget(h);
-    s.gdi().windowGone(h);
+    gdiTables().windowGone(h);
     s.windows().remove(h);
 }
 
@@ -197,13 +197,13 @@ BOOL DestroyWindow(HWND h) {
     if (isVisible(*w) || (top && (w->style & WS_VISIBLE))) ShowWindow(h, SW_HIDE);
     // Owned top-level windows go with their owner.
     std::vector<HWND> owned;
-    for (HWND o : sys().windows().zorder())
+    for (HWND o : user().windows().zorder())
         if (Window* ow = win(o); ow && ow->owner == h) owned.push_back(o);
     for (HWND o : owned) DestroyWindow(o);
-    if (top && sys().observer()) sys().observer()->destroyed(h);
+    if (top && user().observer()) user().observer()->destroyed(h);
     destroyTree(h);
     if (top) {
-        if (!sys().focus().active()) sys().focus().activate(nextToActivate(h));
+        if (!user().focus().active()) user().focus().activate(nextToActivate(h));
         updateTitle();
     }
     return TRUE;
@@ -218,7 +218,7 @@ BOOL ShowWindow(HWND h, int cmd) {
     bool show = cmd != SW_HIDE;
     if (show == wasVisible) {
         if (show && !w->isChild() && cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w))
-            sys().focus().activate(h);
+            user().focus().activate(h);
         return wasVisible;
     }
     sendMsg(h, WM_SHOWWINDOW, show ? 1 : 0, 0);
@@ -230,7 +230,7 @@ BOOL ShowWindow(HWND h, int cmd) {
         if (!w->isChild()) {
             notifyShown(*w, true);
             screenChanged(w->rect);
-            if (cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) sys().focus().activate(h);
+            if (cmd != SW_SHOWNA && cmd != SW_SHOWNOACTIVATE && isEnabled(*w)) user().focus().activate(h);
         }
     } else {
         Rect onScreen = windowOnScreen(*w);
@@ -240,13 +240,13 @@ BOOL ShowWindow(HWND h, int cmd) {
                 Rect r = w->rect;
                 invalidateClient(*p, &r, true);
             }
-            if (sys().focus().focus() == h) SetFocus(0);
+            if (user().focus().focus() == h) SetFocus(0);
         } else {
             notifyShown(*w, false);
             screenChanged(onScreen);
-            const Focus& f = sys().focus();
+            const Focus& f = user().focus();
             if (f.active() == h || (f.focus() && topLevelOf(f.focus()) == h))
-                sys().focus().hidden(h, nextToActivate(h));
+                user().focus().hidden(h, nextToActivate(h));
         }
     }
     return wasVisible;
@@ -267,7 +267,7 @@ BOOL EnableWindow(HWND h, BOOL enable) {
     } else {
         w->style |= WS_DISABLED;
         // A disabled window can't keep the focus.
-        HWND f = sys().focus().focus();
+        HWND f = user().focus().focus();
         if (f && (f == h || (topLevelOf(f) == h && !w->isChild()))) SetFocus(0);
     }
     sendMsg(h, WM_ENABLE, enable ? 1 : 0, 0);
@@ -294,7 +294,7 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
     if (!w->isChild()) {
         if (resized) {
             w->surface = Surface(r.width(), r.height(), rgb(255, 255, 255));
-            sys().caret().surfaceReplaced(h);
+            user().caret().surfaceReplaced(h);
             // The new pixels hold nothing yet: children clipped out of their
             // parent's painting (WS_CLIPCHILDREN) must paint again too.
             invalidateTree(*w);
@@ -317,7 +317,7 @@ static void placeWindow(HWND h, int x, int y, int cx, int cy, bool move, bool si
         sendMsg(h, WM_SIZE, 0, MAKELONG(c.width(), c.height()));
     }
     if ((w = win(h)) && redraw && isVisible(*w)) invalidateWhole(*w);
-    if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && sys().observer()) sys().observer()->moved(h);
+    if ((w = win(h)) && !w->isChild() && (w->style & WS_VISIBLE) && user().observer()) user().observer()->moved(h);
 }
 
 void MoveWindow(HWND h, int x, int y, int cx, int cy, BOOL repaint) {
@@ -330,9 +330,9 @@ BOOL SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT flags) 
     placeWindow(h, x, y, cx, cy, !(flags & SWP_NOMOVE), !(flags & SWP_NOSIZE), !(flags & SWP_NOREDRAW));
     if (!(flags & SWP_NOZORDER) && !w->isChild()) {
         if (after == HWND_BOTTOM)
-            sys().windows().lower(h);
+            user().windows().lower(h);
         else
-            sys().windows().raise(h);
+            user().windows().raise(h);
         screenChanged(w->rect);
     }
     if (flags & SWP_SHOWWINDOW) ShowWindow(h, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
@@ -381,7 +381,7 @@ HWND GetWindow(HWND h, UINT rel) {
         if (!p) return 0;
         list = &p->children();
     } else {
-        list = &sys().windows().zorder();
+        list = &user().windows().zorder();
     }
     if (list->empty()) return 0;
     auto it = std::find(list->begin(), list->end(), h);
@@ -437,7 +437,7 @@ LONG SetWindowLong(HWND h, int offset, LONG value) {
 
 HWND FindWindow(LPCSTR className, LPCSTR title) {
     const WindowClass* cls = className ? findClass(className) : nullptr;
-    for (HWND h : sys().windows().zorder()) {
+    for (HWND h : user().windows().zorder()) {
         Window* w = win(h);
         if (!w || w->remote) continue;
         if (className && w->cls != cls) continue;
@@ -445,15 +445,15 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
         return h;
     }
     // The main window of another running instance stands behind a proxy.
-    if (sys().driver().previousInstance()) {
-        for (HWND h : sys().windows().zorder())
+    if (kernel().previousInstance()) {
+        for (HWND h : user().windows().zorder())
             if (Window* w = win(h); w && w->remote) return h;
         auto proxy = std::make_unique<Window>();
         proxy->remote = true;
         proxy->cls = cls;
         proxy->text = title ? title : "";
-        HWND h = sys().windows().add(std::move(proxy));
-        sys().windows().lower(h);
+        HWND h = user().windows().add(std::move(proxy));
+        user().windows().lower(h);
         return h;
     }
     return 0;
@@ -462,12 +462,12 @@ HWND FindWindow(LPCSTR className, LPCSTR title) {
 BOOL BringWindowToTop(HWND h) {
     Window* w = win(h);
     if (!w) return FALSE;
-    if (w->remote) return sys().driver().raiseOtherInstance() ? TRUE : FALSE;
+    if (w->remote) return kernel().raisePreviousInstance() ? TRUE : FALSE;
     Window& top = topLevel(*w);
-    sys().windows().raise(top.handle);
+    user().windows().raise(top.handle);
     if (top.style & WS_VISIBLE) {
         screenChanged(top.rect);
-        if (isEnabled(top)) sys().focus().activate(top.handle);
+        if (isEnabled(top)) user().focus().activate(top.handle);
     }
     return TRUE;
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "win16/gdi/surface.h"
-#include "win16/windows.h"
+#include "win16/user.h"
 
 namespace win16 {
 

@@ -2,8 +2,7 @@
 
 namespace win16 {
 
-HeadlessDriver::HeadlessDriver(int width, int height, bool previousInstance)
-    : screen_(width, height), previousInstance_(previousInstance) {}
+HeadlessDriver::HeadlessDriver(int width, int height) : screen_(width, height) {}
 
 bool HeadlessDriver::open(std::string&) { return true; }
 
@@ -32,9 +31,10 @@ bool HeadlessDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
     return true;
 }
 
-bool HeadlessDriver::raiseOtherInstance() {
-    otherInstanceRaised_ = true;
-    return previousInstance_;
+void HeadlessDriver::requestRaise() {
+    InputEvent raise;
+    raise.kind = InputKind::Raise;
+    queue_.push_back(raise);
 }
 
 void HeadlessDriver::resizeScreen(int width, int height) {

@@ -15,7 +15,7 @@ namespace win16 {
 
 class HeadlessDriver final : public Driver {
 public:
-    explicit HeadlessDriver(int width = 1024, int height = 768, bool previousInstance = false);
+    explicit HeadlessDriver(int width = 1024, int height = 768);
 
     bool open(std::string& error) override;
     int width() const override { return screen_.width(); }
@@ -38,8 +38,7 @@ public:
     uint32_t now() override { return clock_; }
     void setClipboardText(const std::string& utf8) override { clipboard_ = utf8; }
     std::optional<std::string> clipboardText() override { return clipboard_; }
-    bool previousInstance() override { return previousInstance_; }
-    bool raiseOtherInstance() override;
+    void requestRaise() override;
 
     // --- for the test or script driving the program ---
     void pushEvent(const InputEvent& event) { queue_.push_back(event); }
@@ -57,7 +56,6 @@ public:
     const std::string& title() const { return title_; }
     int beepCount() const { return beepCount_; }
     int presentCount() const { return presentCount_; }
-    bool otherInstanceRaised() const { return otherInstanceRaised_; }
 
 private:
     Surface screen_;
@@ -68,8 +66,6 @@ private:
     std::string title_;
     std::optional<std::string> clipboard_;
     bool exhausted_ = false;
-    bool previousInstance_;
-    bool otherInstanceRaised_ = false;
     int beepCount_ = 0;
     int presentCount_ = 0;
 };

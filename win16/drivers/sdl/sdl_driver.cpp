@@ -41,7 +41,7 @@ SdlDriver::SdlSession::~SdlSession() {
 
 void SdlDriver::WindowDeleter::operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
 
-SdlDriver::SdlDriver() : clock_([] { return SDL_GetTicks64(); }, [](uint64_t ms) { SDL_Delay(uint32_t(ms)); }) {}
+SdlDriver::SdlDriver() = default;
 SdlDriver::~SdlDriver() = default;
 
 bool SdlDriver::open(std::string& error) {
@@ -140,7 +140,6 @@ bool SdlDriver::open(std::string& error) {
     if (wake != uint32_t(-1)) wakeEventType_ = wake;
     SDL_StartTextInput();
     if (std::strcmp(driver, "x11") == 0) x11Clipboard_ = X11Clipboard::open();
-    instanceLock();  // the first start holds the lock from now on, whatever the program asks
     return true;
 }
 
@@ -285,26 +284,14 @@ std::optional<std::string> SdlDriver::clipboardText() {
     return s;
 }
 
-InstanceLock& SdlDriver::instanceLock() {
-    if (!lock_) {
-        // The directory may be refused (not private): the lock then reports no
-        // previous instance and nobody can reach this one.
-        std::filesystem::path dir = instanceDirectory().value_or(std::filesystem::path());
-        lock_.emplace(dir, [this] {
-            raisePending_ = true;
-            if (const uint32_t type = wakeEventType_; type != 0) {
-                SDL_Event e{};
-                e.type = type;
-                SDL_PushEvent(&e);
-            }
-        });
+void SdlDriver::requestRaise() {
+    raisePending_ = true;
+    if (const uint32_t type = wakeEventType_; type != 0) {
+        SDL_Event e{};
+        e.type = type;
+        SDL_PushEvent(&e);
     }
-    return *lock_;
 }
-
-bool SdlDriver::previousInstance() { return instanceLock().otherInstance(); }
-
-bool SdlDriver::raiseOtherInstance() { return instanceLock().raiseOther(); }
 
 int SdlDriver::toScreen(int windowCoordinate) const { return floorDiv(windowCoordinate, scale_); }
 
@@ -433,10 +420,7 @@ bool SdlDriver::nextEvent(InputEvent& event, uint32_t timeoutMs) {
         }
         if (!got) return false;
         if (trace_.on()) trace_.event(e);
-        if (translate(e, event)) {
-            clock_.inputArrived();
-            return true;
-        }
+        if (translate(e, event)) return true;
     }
 }
 

@@ -3,7 +3,8 @@
 //
 // Software surfaces only, so the process stays small; SDL_WaitEvent blocks,
 // so an idle program uses no CPU. The window stays hidden until the first
-// present(), so a start that only finds a previous instance shows nothing.
+// present(), so a start that only finds a previous instance shows nothing
+// (the start-up finds it before it opens the driver).
 #pragma once
 
 #include <atomic>
@@ -14,8 +15,6 @@
 
 #include "win16/drivers/driver.h"
 #include "win16/drivers/sdl/beeper.h"
-#include "win16/drivers/sdl/instance_lock.h"
-#include "win16/drivers/sdl/polled_clock.h"
 #include "win16/drivers/sdl/trace.h"
 #include "win16/drivers/sdl/window_fit.h"
 #include "win16/drivers/sdl/x11_clipboard.h"
@@ -41,20 +40,16 @@ public:
     void raise() override;
     void beep() override;
     bool nextEvent(InputEvent& event, uint32_t timeoutMs) override;
-    // GetTickCount's reads give the processor up when polled within one
-    // millisecond; the layer's own time stamps read the clock as it is.
-    uint32_t tickCount() override { return clock_.tickCount(); }
+    // SDL's millisecond clock, for the program and the layer's time stamps alike.
+    uint32_t tickCount() override { return now(); }
     uint32_t now() override;
     void setClipboardText(const std::string& utf8) override;
     std::optional<std::string> clipboardText() override;
-    // Both work before open(): a second start can find the first and ask it
-    // to come forward without ever opening a window.
-    bool previousInstance() override;
-    bool raiseOtherInstance() override;
+    void requestRaise() override;
 
 private:
     // Declared first, so that SDL shuts down after everything below that
-    // uses it (the window, the beeper's thread, the lock's thread).
+    // uses it (the window, the beeper's thread).
     struct SdlSession {
         bool active = false;
         SdlSession() = default;
@@ -66,7 +61,6 @@ private:
         void operator()(SDL_Window* w) const;
     };
 
-    InstanceLock& instanceLock();
     void show();
     DisplayArea usableArea(int display) const;
     // The smallest the user can make the window: the smallest screen, or the
@@ -89,16 +83,14 @@ private:
     Surface iconMask_;
     uint16_t lastKeyMod_ = 0;  // SDL modifiers of the last key event read
 
-    // Raise requests arrive on the instance lock's thread: it sets the flag
-    // and wakes nextEvent with an SDL user event.
+    // Raise requests arrive on another thread (the instance lock's): the
+    // flag is set and nextEvent woken with an SDL user event.
     std::atomic<bool> raisePending_{false};
     std::atomic<uint32_t> wakeEventType_{0};
-    std::optional<InstanceLock> lock_;
     // On X11 the clipboard is the driver's own (X11Clipboard): nothing on
     // Wayland, where SDL's serves.
     std::unique_ptr<X11Clipboard> x11Clipboard_;
     Beeper beeper_;
-    PolledClock clock_;
     SdlTrace trace_;  // KALTO_TRACE: input events and surface updates, timed
 };
 

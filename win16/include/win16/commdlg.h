@@ -2,6 +2,8 @@
 // them, over the folders of the system.
 #pragma once
 
+#include "win16/user.h"
+
 typedef UINT(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
 
 typedef struct tagOFN {

@@ -9,8 +9,8 @@
 // standard error naming it and saying why; the program then runs as if it
 // were the only copy.
 //
-// Nothing here knows SDL: the raise request reaches the owner through a
-// callback, run on the listener's own thread.
+// Nothing here knows a display: the raise request reaches the owner through
+// a callback, run on the listener's own thread.
 #pragma once
 
 #include <sys/stat.h>
@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "win16/kernel/other_instance.h"
 #include "win16/unique_fd.h"
 
 namespace win16 {
@@ -46,7 +47,7 @@ std::optional<std::filesystem::path> instanceDirectory(const char* xdgRuntimeDir
 // The same, from the environment: /tmp, and $XDG_CACHE_HOME or ~/.cache.
 std::optional<std::filesystem::path> instanceDirectory();
 
-class InstanceLock {
+class InstanceLock final : public OtherInstance {
 public:
     enum class State {
         Unavailable,  // no safe directory or no lock file: behave as the only copy, reachable by none
@@ -69,6 +70,9 @@ public:
     // has run its callback and answered; false, saying why, when the socket
     // or the program listening on it is not this user's.
     bool raiseOther() const;
+
+    bool running() const override { return otherInstance(); }
+    bool raise() override { return raiseOther(); }
 
 private:
     void serve(std::stop_token stop);

@@ -9,10 +9,12 @@
 
 #include "win16/drivers/sdl/sdl_driver.h"
 #include "win16/kernel/file_names.h"
+#include "win16/kernel/instance_lock.h"
 #include "win16/kernel/module.h"
 #include "win16/kernel/profile.h"
-#include "win16/system.h"
+#include "win16/startup/system.h"
 #include "win16/user/task.h"
+#include "win16/windows.h"
 
 namespace {
 
@@ -60,7 +62,13 @@ int main(int argc, char** argv) {
 
     auto driver = std::make_unique<win16::SdlDriver>();
     win16::SdlDriver& sdl = *driver;
-    bool previous = sdl.previousInstance();
+    // The first start holds the per-user lock from now on, whatever the
+    // program asks; a later start's request to come forward wakes the driver.
+    // A refused directory (not private) gives a lock that finds no previous
+    // instance and that nobody can reach.
+    auto lock = std::make_unique<win16::InstanceLock>(win16::instanceDirectory().value_or(std::filesystem::path()),
+                                                      [&sdl] { sdl.requestRaise(); });
+    const bool previous = lock->otherInstance();
     // A second start only asks the first to come forward: it opens nothing.
     if (!previous) {
         std::string error;
@@ -72,17 +80,19 @@ int main(int argc, char** argv) {
     // The dialog font is opened with the display, so that a missing one is
     // told at once, not in the middle of a paint.
     std::string error;
-    win16::System* system = win16::System::start(std::move(driver), error);
-    if (!system) {
+    const bool started = win16::System::start(std::move(driver), error);
+    if (!started) {
         std::fprintf(stderr, "Kalto: %s\n", error.c_str());
         return 255;
     }
     // The module's name as the layer spells it: a folder whose name
     // Windows-1252 lacks is reached through its alias.
+    win16::kernel().setOtherInstance(std::move(lock));
     const std::string module = win16::executablePath(argv[0]);
-    system->setModuleFileName(win16::layerPath(module).value_or(module));
+    win16::kernel().setModuleFileName(win16::layerPath(module).value_or(module));
     char commandLine[] = "";
-    int code = WinMain(system->instance(), previous ? system->instance() : 0, commandLine, SW_SHOWNORMAL);
+    int code =
+        WinMain(win16::kernel().instance(), previous ? win16::kernel().instance() : 0, commandLine, SW_SHOWNORMAL);
     win16::endTask();
     win16::System::stop();
     return code & 0xFF;
