@@ -39,6 +39,8 @@ void FormatLevel(LPSTR buffer, double value);
  * (with a message, the field cut before it, the focus and caret there).
  * Called while its own message is up, it does nothing and gives 0. */
 WORD CheckNumericField(HWND hwndEdit);
+/* A field counts by its first 7 characters, read into a buffer of 8. */
+#define FIELD_TEXT_LEN 8
 /* Its test of a text alone: the place of the first character among the
  * first 7 that is not a digit, "." or a blank, or -1 when there is none. */
 int FirstRefusedCharacter(LPCSTR lpszText);

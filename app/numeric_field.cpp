@@ -2,31 +2,12 @@
  * their characters, and the reading of their values. */
 #include "app/kalto.h"
 
-/* A field counts by its first 7 characters, read into a buffer of 8. */
-#define FIELD_TEXT_LEN 8
-
 /* TRUE while a check's message box is up. The box takes the focus from the
  * field, and a step that checks a field when it loses the focus checks it
  * again from there, before the box is even shown; that check does nothing,
  * so the field is cut only when the box has been closed, and no other field
  * is cut without its own message (the layer shows one box at a time). */
 static BOOL bBoxUp = FALSE;
-
-/* Digits, the point and the blank, each by itself: "1.2.3" and "   " pass,
- * and what they are worth is the step's business. The minus, the comma, an
- * exponent's letter and every character beyond ASCII stop the check. Only
- * the first 7 characters count, as a field is read. The one test of what a
- * numeric field takes: the comparison of the archive asks it of the texts
- * the steps would show. */
-int FirstRefusedCharacter(LPCSTR lpszText) {
-    int i;
-
-    for (i = 0; i < FIELD_TEXT_LEN - 1 && lpszText[i]; i++) {
-        if ((lpszText[i] >= '0' && lpszText[i] <= '9') || lpszText[i] == '.' || lpszText[i] == ' ') continue;
-        return i;
-    }
-    return -1;
-}
 
 /* At the first refused character the user is told; only when the box has
  * been closed is the field cut before that character (what came after the

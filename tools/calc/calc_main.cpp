@@ -17,6 +17,7 @@
 #include "tools/calc/ordered_blocks.h"
 #include "tools/calc/row_writer.h"
 #include "tools/calc/threaded_rows.h"
+#include "win16/kernel/kernel_level.h"
 
 using namespace kalto_calc;
 
@@ -82,6 +83,9 @@ ReportRun DescribeRun(const CalcOptions& options, const std::string& dataFile, s
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The data file is read through the profile functions: KERNEL alone,
+    // with no display and no font.
+    win16::Kernel::start();
     CalcOptions options;
     InputError error;
     if (!ParseCalcOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &error)) return Fail(error, true);

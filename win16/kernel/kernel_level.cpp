@@ -32,12 +32,6 @@ void Kernel::setTickSource(std::function<uint64_t()> source) {
     ticks_ = source ? std::move(source) : std::function<uint64_t()>(machineTicks);
 }
 
-// A program that starts no level at all (kalto-calc reads its data file
-// through the profile functions alone) gets a store of its own.
-ProfileStore& profileStore() {
-    if (Kernel::running()) return kernel().profiles();
-    static ProfileStore alone;
-    return alone;
-}
+ProfileStore& profileStore() { return kernel().profiles(); }
 
 }  // namespace win16

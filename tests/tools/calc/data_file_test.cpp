@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/calc/protector_source.h"
+#include "win16/kernel/kernel_level.h"
 
 namespace {
 
@@ -16,11 +17,17 @@ using kalto_calc::InputError;
 
 class DataFileRead : public ::testing::Test {
 protected:
+    // The data file is read through the profile functions, as kalto-calc
+    // reads it: KERNEL alone.
     void SetUp() override {
+        win16::Kernel::start();
         std::string pattern = (std::filesystem::temp_directory_path() / "kalto-calc-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        win16::Kernel::stop();
+    }
     std::string write(const std::string& text) {
         const std::string path = dir_ + "/kalto.db";
         std::ofstream(path, std::ios::binary) << text;

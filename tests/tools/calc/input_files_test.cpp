@@ -13,6 +13,7 @@
 
 #include "tests/tools/calc/command_output.h"
 #include "tools/calc/protector_source.h"
+#include "win16/kernel/kernel_level.h"
 
 namespace {
 
@@ -20,11 +21,17 @@ using namespace std::string_view_literals;
 
 class InputFiles : public ::testing::Test {
 protected:
+    // The data file is read through the profile functions, as kalto-calc
+    // reads it: KERNEL alone.
     void SetUp() override {
+        win16::Kernel::start();
         std::string pattern = (std::filesystem::temp_directory_path() / "kalto-input-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override {
+        std::filesystem::remove_all(dir_);
+        win16::Kernel::stop();
+    }
     std::string write(const std::string& name, std::string_view text) {
         const std::string path = dir_ + "/" + name;
         std::ofstream(path, std::ios::binary) << text;

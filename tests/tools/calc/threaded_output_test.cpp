@@ -16,6 +16,7 @@
 #include "tools/calc/evaluation.h"
 #include "tools/calc/methods.h"
 #include "tools/calc/row_writer.h"
+#include "win16/kernel/kernel_level.h"
 
 namespace {
 
@@ -79,12 +80,16 @@ void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 class ThreadedOutput : public ::testing::TestWithParam<FormatCase> {
 protected:
     static void SetUpTestSuite() {
+        win16::Kernel::start();  // the data file is read as kalto-calc reads it
         std::string pattern = (std::filesystem::temp_directory_path() / "kalto-threads-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
         std::ofstream(dir_ + "/noise.csv", std::ios::binary) << NoiseFile(300);
         std::ofstream(dir_ + "/kalto.db", std::ios::binary) << DataFile(250);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+    static void TearDownTestSuite() {
+        std::filesystem::remove_all(dir_);
+        win16::Kernel::stop();
+    }
 
     static std::string calc(const std::string& options) {
         const CommandResult r = RunCommand(
