@@ -32,7 +32,15 @@ public:
     static bool running() { return slot() != nullptr; }
 
 private:
+    template <class>
+    friend class RunningLevel;
+
+    // A level names the one below it (Level::Below): that level's slot is
+    // made first, so that at the program's exit, which destroys statics in
+    // the reverse order of their making, a level always goes before those
+    // below it, whichever level a program touched first.
     static std::unique_ptr<Level>& slot() {
+        if constexpr (requires { typename Level::Below; }) RunningLevel<typename Level::Below>::slot();
         static std::unique_ptr<Level> instance;
         return instance;
     }

@@ -57,5 +57,20 @@ TEST_F(LevelsTest, GetTickCountReadsTheDisplaysClockWhileUserRuns) {
     EXPECT_EQ(display.clock(), 5001u) << "each reading moves the virtual clock on";
 }
 
+// The program's exit destroys the running levels: USER first, whose going
+// tells GDI and KERNEL, which must still be there. The start-up stops the
+// levels before it starts them, and so asks after USER before GDI (under
+// AddressSanitizer a level gone first is a use after free).
+TEST(LevelsAtExit, GoFromTheTopDownWhicheverWasAskedAfterFirst) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string why;
+            const bool started = System::start(std::make_unique<HeadlessDriver>(), why);
+            std::exit(started ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+}
+
 }  // namespace
 }  // namespace win16

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "win16/gdi.h"
+#include "win16/kernel/kernel_level.h"
 #include "win16/running_level.h"
 
 namespace win16 {
@@ -17,6 +18,8 @@ class GdiTables;
 
 class Gdi {
 public:
+    using Below = Kernel;
+
     struct Fonts {
         std::shared_ptr<const Font> dialog;  // "MS Sans Serif" 8 pt, of the dialogs and their controls
         std::shared_ptr<const Font> system;  // the bold System font, of captions and message texts

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "win16/gdi/gdi_level.h"
 #include "win16/running_level.h"
 #include "win16/user.h"
 #include "win16/user/observer.h"
@@ -28,6 +29,8 @@ class Hooks;
 
 class User {
 public:
+    using Below = Gdi;
+
     // A new USER on driver in place of the running one (the start-up's, and
     // each test's reset), with the dialog class registered.
     static User& start(std::unique_ptr<Driver> driver);
