@@ -624,4 +624,21 @@ TEST_F(ProfileTest, ATurnOfTheMessageLoopChecksTheFileOnce) {
     EXPECT_EQ(contents(), "[S]\nk=five\nother=x\n");
 }
 
+// A turn whose first read finds the file unchanged (its notices quiet, so
+// nothing is loaded) trusts it for the rest of the turn as well: the look
+// at the notices is a system call, and a dialog reads thousands of values.
+TEST_F(ProfileTest, ATurnThatFindsTheFileUnchangedTrustsItToo) {
+    put("[S]\nk=one\n");
+    // Turns that read it until one finds it unchanged by its notices alone
+    // (the first may still see the notices of its own writing).
+    for (int turn = 0; turn < 3; turn++) {
+        store_.newTurn();
+        EXPECT_EQ(read("S", "k"), "one");
+    }
+    put("[S]\nk=two, longer\n");
+    EXPECT_EQ(read("S", "k"), "one") << "the same turn trusts what it found unchanged";
+    store_.newTurn();
+    EXPECT_EQ(read("S", "k"), "two, longer");
+}
+
 }  // namespace

@@ -67,8 +67,12 @@ bool ReadDataFile(const std::string& path, DataFile* data, InputError* error) {
 
     // The store behind the profile functions parses the file once and
     // answers every look-up of the archive from its copy. What it can't
-    // read, or finds no archive in, would read as an empty one.
+    // read, or finds no archive in, would read as an empty one. The whole
+    // archive is read in one turn, as a dialog of the program reads it: the
+    // file is checked once, and the protectors are those of one version of
+    // it even if another program replaces it meanwhile.
     win16::ProfileStore& store = win16::profileStore();
+    store.newTurn();
     if (const int why = store.readError(path)) {
         *error = InputError{inUse, 0, 0, "cannot read the data file: " + UnreadableBecause(why)};
         return false;

@@ -345,8 +345,12 @@ const ProfileDocument& ProfileStore::current(std::string_view path) {
     if (holding(path)) return document_;
     if (cachedStamp_ && cachedName_ == path) {
         if (turn_ != 0 && validatedTurn_ == turn_) return document_;
-        // Nothing has changed on disk since the file was last found unchanged.
-        if (watchedName_ == path && watch_.quiet()) return document_;
+        // Nothing has changed on disk since the file was last found
+        // unchanged: found so, it holds for the rest of the turn too.
+        if (watchedName_ == path && watch_.quiet()) {
+            validatedTurn_ = turn_;
+            return document_;
+        }
     }
     const std::optional<std::string> copy = userCopyOf(path);
     const std::string target = readTarget(path, copy);

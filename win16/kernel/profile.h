@@ -128,11 +128,12 @@ public:
     // The program's message loop is taking its next message. Until it takes
     // another, a read trusts a file it has already found unchanged in this
     // turn (a dialog that reads a whole archive while it starts checks the
-    // file once, not once a value); a write always looks at the disk. Without
-    // a message loop (no turn ever began, kalto-calc) a read looks again
-    // unless the kernel's notices of changes (file_watch.h) show that the
-    // file, its folder and the user's folder are as they were: a change
-    // another process has made is seen by the next call either way.
+    // file once, not once a value); a write always looks at the disk.
+    // kalto-calc, which has no message loop, reads its archive in one turn
+    // too. Without a turn a read looks again unless the kernel's notices of
+    // changes (file_watch.h) show that the file, its folder and the user's
+    // folder are as they were: a change another process has made is seen
+    // by the next call either way.
     void newTurn() { ++turn_; }
 
 private:
