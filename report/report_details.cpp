@@ -8,10 +8,11 @@
 #include "report/report_ids.h"
 
 const DETAILFIELD DetailFields[DETAIL_FIELDS] = {
-    {IDC_DETAIL_COMPANY, "Azienda", "Azienda", offsetof(REPORTDETAILS, company), REPORT_DETAIL_LEN},
-    {IDC_DETAIL_WORKPLACE, "Reparto", "Reparto o mansione", offsetof(REPORTDETAILS, workplace), REPORT_DETAIL_LEN},
-    {IDC_DETAIL_ASSESSOR, "Valutatore", "Valutatore", offsetof(REPORTDETAILS, assessor), REPORT_DETAIL_LEN},
-    {IDC_DETAIL_NOTES, "Note", "Note", offsetof(REPORTDETAILS, notes), 2 * REPORT_DETAIL_LEN},
+    {IDC_DETAIL_COMPANY, DETAIL_COMPANY_KEY, "Azienda", offsetof(REPORTDETAILS, company), REPORT_DETAIL_LEN},
+    {IDC_DETAIL_WORKPLACE, DETAIL_WORKPLACE_KEY, "Reparto o mansione", offsetof(REPORTDETAILS, workplace),
+     REPORT_DETAIL_LEN},
+    {IDC_DETAIL_ASSESSOR, DETAIL_ASSESSOR_KEY, "Valutatore", offsetof(REPORTDETAILS, assessor), REPORT_DETAIL_LEN},
+    {IDC_DETAIL_NOTES, DETAIL_NOTES_KEY, "Note", offsetof(REPORTDETAILS, notes), 2 * REPORT_DETAIL_LEN},
 };
 
 LPSTR DetailText(REPORTDETAILS* details, const DETAILFIELD* field) { return (LPSTR)details + field->offset; }

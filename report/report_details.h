@@ -3,10 +3,8 @@
  * report and kept in the data file for the next. */
 #pragma once
 
+#include "archive/data_file_keys.h"
 #include "report/report.h"
-
-/* The data file's section that keeps them. */
-#define DETAILS_SECTION "RAPPORTO"
 
 /* One of them: its field in the dialog, its key in the data file, its
  * label in the report, where it lies in REPORTDETAILS. */
