@@ -10,15 +10,15 @@ namespace kalto_calc {
 
 namespace {
 
-// A block is one list (a noise by one method), and the blocks made or being
-// made at once hold about this many bytes of rows together: the memory
-// stays small at any number of threads, and a list's cost outweighs its
-// hand-over many times. A row takes about this many bytes.
+// A block is one list (a noise by one method): a list's cost outweighs its
+// hand-over many times. The window of blocks made or being made holds at
+// least this many bytes of rows, so that short lists keep every thread
+// busy, and a row takes about this many bytes.
 constexpr size_t kBytesInFlight = 3 << 20;
 constexpr size_t kRowBytes = 64;
 
-// A thread's evaluator and its part of the writer, into the memory of the
-// block it makes.
+// A thread's evaluator and its part of the writer, whose output is bound
+// to the memory of each block in turn (to none between them).
 struct Worker {
     Worker(const Evaluation& e, const std::vector<PROTECTORPARTS>& parts, const RowWriter& whole)
         : evaluator(e, parts), out(static_cast<std::string*>(nullptr)), part(whole, out) {}
